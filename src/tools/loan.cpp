@@ -20,10 +20,10 @@ std::optional<double> Finite(double value) {
   return std::nullopt;
 }
 
-// The level-payment factor: the payment per unit of loan over n months at `rate` a
-// month, rate / (1 - 1 / (1 + rate)^n). NaN when a rate of 0 or a term of 0 makes
-// it 0 / 0 or x / 0, or the power overflows or has no real value.
-double PaymentFactor(double rate, double n) { return Divide(rate, 1 - Divide(1, std::pow(1 + rate, n))); }
+// 1 - 1 / (1 + rate)^n, the share of a loan that n months of interest at `rate`
+// would repay. 0 for a rate or a term of 0; NaN when the power overflows or has no
+// real value.
+double Annuity(double rate, double n) { return 1 - Divide(1, std::pow(1 + rate, n)); }
 
 std::size_t CodePointLength(std::string_view text) {
   const auto lead = static_cast<unsigned char>(text.front());
@@ -70,7 +70,8 @@ LoanOutcome CalculateLoan(LoanBoxes& boxes, TermUnit unit, const format::Regiona
     if (!p || !r || !n) {
       return LoanOutcome::NothingComputed;
     }
-    const auto m = Finite(*p * PaymentFactor(*r / 1200, *n));
+    // One month's interest first, so an amount whose interest overflows fails.
+    const auto m = Finite(Divide(*p * *r / 1200, Annuity(*r / 1200, *n)));
     if (!m) {
       return LoanOutcome::NothingComputed;
     }
@@ -84,7 +85,7 @@ LoanOutcome CalculateLoan(LoanBoxes& boxes, TermUnit unit, const format::Regiona
     if (!m || !r || !n) {
       return LoanOutcome::NothingComputed;
     }
-    const auto p = Finite(Divide(*m, PaymentFactor(*r / 1200, *n)));
+    const auto p = Finite(Divide(*m, Divide(*r / 1200, Annuity(*r / 1200, *n))));
     if (!p) {
       return LoanOutcome::NothingComputed;
     }

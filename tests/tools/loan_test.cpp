@@ -89,6 +89,7 @@ TEST(CalculateLoan, AFailureComputesNothingAndLeavesEveryBox) {
       {"100000", "7.5", "", "0"},         // no payment: division by zero, not unpayable
       {"100000", "-1300", "1.01", ""},    // negative base to a fractional power
       {"100000", "7.5", "1E+300", ""},    // the power overflows
+      {"1E+308", "7.5", "30", ""},        // p x r overflows before the division by 1200
       {"100000", "7.5", "13.12 Years or\r\n157.42 Months", ""},
   };
   for (const LoanBoxes& before : failing) {
