@@ -3,6 +3,7 @@
 #include <array>
 #include <cmath>
 #include <limits>
+#include <optional>
 
 #include "tools/checked_division.h"
 
@@ -17,8 +18,10 @@ struct Values {
   double SC, FC, SW, FW, DW;
 };
 
-// The sums and differences of two weights read the leading number of each text;
-// every other formula reads whole numbers in the regional form.
+// Every formula reads whole numbers in the regional form. The sums and differences of
+// two weights also take the leading number of a text that is none ("12.5kg" as 12.5,
+// "" as 0), but read a grouped or decimal-comma weight ("1,000", "100,5") whole, as
+// the other step of the same case does.
 enum class Reading { Regional, LeadingNumber };
 
 struct Step {
@@ -106,10 +109,13 @@ const Case kSoluteCases[] = {
 };
 
 double Read(const std::string& text, Reading reading, const format::Regional& regional) {
+  if (const std::optional<double> number = format::ConvertToNumber(text, regional)) {
+    return *number;
+  }
   if (reading == Reading::LeadingNumber) {
     return format::ParseLeadingNumber(text);
   }
-  return format::ConvertToNumber(text, regional).value_or(std::numeric_limits<double>::quiet_NaN());
+  return std::numeric_limits<double>::quiet_NaN();
 }
 
 void Run(const Step& step, SolutionBoxes& boxes, const format::Regional& regional) {

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "format/regionals.h"
+
 namespace {
 
 using tools::SolutionBoxes;
@@ -13,11 +15,12 @@ struct Case {
   SolutionBoxes after;
 };
 
-void ExpectCases(SolutionMode mode, const std::vector<Case>& cases) {
+void ExpectCases(SolutionMode mode, const std::vector<Case>& cases,
+                 const format::Regional& regional = format::Regional::usEnglish()) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     SolutionBoxes boxes = c.before;
-    EXPECT_TRUE(tools::CalculateSolution(mode, boxes, format::Regional::usEnglish()));
+    EXPECT_TRUE(tools::CalculateSolution(mode, boxes, regional));
     EXPECT_EQ(boxes.SC, c.after.SC);
     EXPECT_EQ(boxes.FC, c.after.FC);
     EXPECT_EQ(boxes.SW, c.after.SW);
@@ -60,20 +63,41 @@ TEST(CalculateSolution, SoluteModeSolvesTheSameDilutionFromEveryCase) {
 }
 
 TEST(CalculateSolution, AFailingStepKeepsItsBoxAndTheSecondStepReadsWhatStands) {
-  ExpectCases(SolutionMode::Solvent,
-              {
-                  // FC 100 divides by zero: FW stays, DW = FW - SW from the texts as they are.
-                  {"FC 100, FW empty", {"10", "100", "100", "", "x"}, {"10", "100", "100", "", "-100"}},
-                  {"FC 100, FW held", {"10", "100", "100", "150", "x"}, {"10", "100", "100", "150", "50"}},
-                  // A difference reads the leading number, so "1,000" counts as 1 there,
-                  // while the concentration formula reads it as 1000.
-                  {"case 6 FW 1,000", {"10", "x", "x", "1,000", "80"}, {"10", "7.21", "-79", "1,000", "80"}},
-                  {"case 7 SW 0", {"x", "50", "0", "180", "x"}, {"x", "50", "0", "180", "180"}},
-              });
+  ExpectCases(
+      SolutionMode::Solvent,
+      {
+          // FC 100 divides by zero: FW stays, DW = FW - SW from the texts as they are.
+          {"FC 100, FW empty", {"10", "100", "100", "", "x"}, {"10", "100", "100", "", "-100"}},
+          {"FC 100, FW held", {"10", "100", "100", "150", "x"}, {"10", "100", "100", "150", "50"}},
+          // A text that is no number still gives its leading number to a difference.
+          {"FC 100, FW 150kg", {"10", "100", "100", "150kg", "x"}, {"10", "100", "100", "150kg", "50"}},
+          {"case 7 SW 0", {"x", "50", "0", "180", "x"}, {"x", "50", "0", "180", "180"}},
+      });
   ExpectCases(SolutionMode::Solute,
               {
                   {"case 5 SC = FC", {"5", "5", "x", "x", "300"}, {"5", "5", "x", "300", "300"}},
               });
+}
+
+// A sum or difference reads a weight as the other steps do, so a thousands separator
+// or a decimal comma counts the same in both steps of a case.
+TEST(CalculateSolution, SumsReadGroupedAndRegionalWeightsAsTheOtherStepsDo) {
+  ExpectCases(
+      SolutionMode::Solvent,
+      {
+          {"case 1, grouped SW", {"10", "50", "1,000", "x", "x"}, {"10", "50", "1,000", "1800", "800"}},
+          {"case 6, grouped FW", {"10", "x", "x", "1,000", "80"}, {"10", "17.2", "920", "1,000", "80"}},
+          {"case 8, grouped DW", {"x", "50", "100", "x", "1,080"}, {"-490", "50", "100", "1180", "1,080"}},
+      });
+  ExpectCases(
+      SolutionMode::Solvent,
+      {
+          {"case 1, decimal comma", {"10", "50", "100,5", "x", "x"}, {"10", "50", "100,5", "180,9", "80,4"}},
+          {"case 3, decimal comma",
+           {"10", "x", "100,5", "x", "80,4"},
+           {"10", "50", "100,5", "180,9", "80,4"}},
+      },
+      German());
 }
 
 TEST(CalculateSolution, NoCaseAppliesWithoutThreeNumbersThatDetermineTheRest) {
