@@ -213,8 +213,8 @@ std::string FormatByForm(const DateTime& value, std::string_view form, const Reg
 // Reads a date, a time or both from the start of a text, character by character.
 class DateReader {
  public:
-  DateReader(std::string_view text, const Regional& regional)
-      : m_text(TrimBlanks(text)), m_regional(regional) {}
+  DateReader(std::string_view text, const Regional& regional, NumericDates numericDates)
+      : m_text(TrimBlanks(text)), m_regional(regional), m_numericDates(numericDates) {}
 
   std::optional<DateTime> Read() {
     SkipWeekday();
@@ -334,8 +334,8 @@ class DateReader {
     return year.value;
   }
 
-  // Three parts: numbers in the regional order, or two numbers and a month name.
-  // Gives the serial day number.
+  // Three parts: numbers in the order NumericDates gives, or two numbers and a month
+  // name. Gives the serial day number.
   std::optional<long long> ReadDate() {
     Number numbers[3];
     int count = 0;
@@ -361,27 +361,29 @@ class DateReader {
     if (!AtEnd() && LeadingBlank(m_text.substr(m_at)) == 0 && m_text[m_at] != ',') {
       return std::nullopt;
     }
-    Number yearNumber{};
-    Number dayNumber{};
-    Number monthNumber{};
+    const bool monthFirstNumbers = month == 0 && m_numericDates == NumericDates::MonthFirst;
+    const DateOrder order = monthFirstNumbers ? DateOrder::MonthDayYear : m_regional.shortDateOrder;
     // A year written with three or four digits shows where it stands.
     const Number& last = numbers[count - 1];
-    const bool yearFirst =
-        numbers[0].digits >= 3 || (m_regional.shortDateOrder == DateOrder::YearMonthDay && last.digits <= 2);
+    const bool yearFirst = numbers[0].digits >= 3 || (order == DateOrder::YearMonthDay && last.digits <= 2);
     if (month != 0) {
-      yearNumber = yearFirst ? numbers[0] : numbers[1];
-      dayNumber = yearFirst ? numbers[1] : numbers[0];
-      monthNumber = {month, 2};
-    } else if (yearFirst) {
-      yearNumber = numbers[0];
-      monthNumber = numbers[1];
-      dayNumber = numbers[2];
-    } else {
-      const bool monthFirst = m_regional.shortDateOrder == DateOrder::MonthDayYear;
-      monthNumber = monthFirst ? numbers[0] : numbers[1];
-      dayNumber = monthFirst ? numbers[1] : numbers[0];
-      yearNumber = numbers[2];
+      return DayNumber(yearFirst ? numbers[0] : numbers[1], {month, 2}, yearFirst ? numbers[1] : numbers[0]);
     }
+    if (yearFirst) {
+      return DayNumber(numbers[0], numbers[1], numbers[2]);
+    }
+    const bool monthFirst = order == DateOrder::MonthDayYear;
+    const auto days =
+        DayNumber(numbers[2], monthFirst ? numbers[0] : numbers[1], monthFirst ? numbers[1] : numbers[0]);
+    if (!days && monthFirstNumbers) {
+      return DayNumber(numbers[2], numbers[1], numbers[0]);
+    }
+    return days;
+  }
+
+  // The serial day number of the date; nothing when the calendar has no such day.
+  static std::optional<long long> DayNumber(const Number& yearNumber, const Number& monthNumber,
+                                            const Number& dayNumber) {
     const auto year = FullYear(yearNumber);
     if (!year || monthNumber.digits > 2 || dayNumber.digits > 2 || monthNumber.value < 1 ||
         monthNumber.value > 12 || dayNumber.value < 1 ||
@@ -440,6 +442,7 @@ class DateReader {
 
   std::string_view m_text;
   const Regional& m_regional;
+  NumericDates m_numericDates;
   std::size_t m_at = 0;
 };
 
@@ -469,12 +472,13 @@ std::string FormatValue(const DateTime& value, std::string_view pattern, const R
   return FormatByForm(value, pattern, regional);
 }
 
-bool IsDateText(std::string_view text, const Regional& regional) {
-  return ConvertToDate(text, regional).has_value();
+bool IsDateText(std::string_view text, const Regional& regional, NumericDates numericDates) {
+  return ConvertToDate(text, regional, numericDates).has_value();
 }
 
-std::optional<DateTime> ConvertToDate(std::string_view text, const Regional& regional) {
-  return DateReader(text, regional).Read();
+std::optional<DateTime> ConvertToDate(std::string_view text, const Regional& regional,
+                                      NumericDates numericDates) {
+  return DateReader(text, regional, numericDates).Read();
 }
 
 }  // namespace format

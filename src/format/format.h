@@ -92,14 +92,23 @@ std::string FormatValue(double value, std::string_view pattern, const Regional& 
 // of Regional::longDateFormat.
 std::string FormatValue(const DateTime& value, std::string_view pattern, const Regional& regional);
 
+// How a date of three numbers with the year last is read. RegionalOrder: in the
+// region's short date order. MonthFirst, for a form whose label asks for
+// month/day/year: "12/1/1990" is 1 December in every region, and a date that is
+// only valid day first is read so ("25.12.1990"). Month names and a year written
+// first are read alike in both.
+enum class NumericDates { RegionalOrder, MonthFirst };
+
 // A date in the region's short date order (digits or month names), a time of day
 // (hours:minutes[:seconds] with optional AM/PM), or both.
 // Dates: three parts split by / - . , or blanks, a year first when written with
 // three or four digits ("2026-12-22"); a two-digit year 30-99 is 19xx, 00-29 is 20xx;
 // a weekday name may lead ("Tuesday, December 22, 2026"). Times: "17:05",
 // "5:05:09 pm", "5 PM". Invalid dates and times (February 30, 25:00) are not dates.
-bool IsDateText(std::string_view text, const Regional& regional);
+bool IsDateText(std::string_view text, const Regional& regional,
+                NumericDates numericDates = NumericDates::RegionalOrder);
 // A date alone means midnight; a time alone is on day 0.
-std::optional<DateTime> ConvertToDate(std::string_view text, const Regional& regional);
+std::optional<DateTime> ConvertToDate(std::string_view text, const Regional& regional,
+                                      NumericDates numericDates = NumericDates::RegionalOrder);
 
 }  // namespace format

@@ -2,6 +2,8 @@
 
 #include <cstdint>
 
+#include "format/text_scan.h"
+
 namespace tools {
 namespace {
 
@@ -14,12 +16,34 @@ std::int64_t FloorDiv(std::int64_t a, std::int64_t b) {
   return (a % b != 0 && (a < 0) != (b < 0)) ? q - 1 : q;
 }
 
+bool IsLineBreak(char c) { return c == '\n' || c == '\r'; }
+
+// The boxes take several lines, so a stray Enter leaves a line break nobody sees; with
+// the blanks around it, it must not stop the clock.
+std::string_view WithoutLineBreaksAround(std::string_view text) {
+  for (;;) {
+    text = format::TrimBlanks(text);
+    if (!text.empty() && IsLineBreak(text.front())) {
+      text.remove_prefix(1);
+    } else if (!text.empty() && IsLineBreak(text.back())) {
+      text.remove_suffix(1);
+    } else {
+      return text;
+    }
+  }
+}
+
+// The window's label asks for month/day/year, so that is the order in every region.
+std::optional<format::DateTime> ReadBox(std::string_view text, const format::Regional& regional) {
+  return format::ConvertToDate(WithoutLineBreaksAround(text), regional, format::NumericDates::MonthFirst);
+}
+
 }  // namespace
 
 ClockLabels TickClock(std::string_view birthDate, std::string_view birthTime, const format::DateTime& now,
                       const format::Regional& regional) {
   ClockLabels labels;
-  const std::optional<format::DateTime> birth = format::ConvertToDate(birthDate, regional);
+  const std::optional<format::DateTime> birth = ReadBox(birthDate, regional);
   if (!birth) {
     return labels;
   }
@@ -41,7 +65,7 @@ ClockLabels TickClock(std::string_view birthDate, std::string_view birthTime, co
   std::int64_t hours = 0;
   std::int64_t minutes = 0;
   std::int64_t seconds = 0;
-  const std::optional<format::DateTime> time = format::ConvertToDate(birthTime, regional);
+  const std::optional<format::DateTime> time = ReadBox(birthTime, regional);
   if (time) {
     hours = now.Hour() - time->Hour();
     minutes = now.Minute() - time->Minute();

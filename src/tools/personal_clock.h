@@ -21,7 +21,9 @@ struct ClockLabels {
 };
 
 // The age texts for a birth date and time of day as typed, at the local time `now`.
-// Years are 365 days; the time of day is borrowed seconds, then minutes, then hours.
+// Numeric dates are month first in every region; line breaks and blanks around a
+// text do not count. Years are 365 days; the time of day is borrowed seconds, then
+// minutes, then hours.
 // Born 1/1/1990 at 18:45:30, at 1/1/2000 12:30:15:
 // "3651 Days, 17 Hours 44 Minutes and 45 Seconds", totals "87,641", "5,258,504" ...
 ClockLabels TickClock(std::string_view birthDate, std::string_view birthTime, const format::DateTime& now,

@@ -127,6 +127,37 @@ TEST(ConvertToDate, ReadsDatesAndTimesInTheRegionalOrder) {
   }
 }
 
+// Month first whatever the region, for a form whose label asks for month/day/year;
+// a date with only the day-first reading is read day first.
+TEST(ConvertToDate, MonthFirstReadsNumericDatesMonthFirstInEveryRegion) {
+  using format::NumericDates;
+  constexpr std::optional<DateTime> kNotADate;
+  const struct {
+    const char* text;
+    std::optional<DateTime> date;
+  } cases[] = {
+      {"12/1/1990", DateTime::FromParts(1990, 12, 1)},
+      {"12/25/1990", DateTime::FromParts(1990, 12, 25)},
+      {"25.12.1990", DateTime::FromParts(1990, 12, 25)},
+      {"1-2-90", DateTime::FromParts(1990, 1, 2)},
+      {"1990-12-01", DateTime::FromParts(1990, 12, 1)},
+      {"12/1/1990 18:45", DateTime::FromParts(1990, 12, 1, 18, 45)},
+      {"18:45", DateTime::FromParts(1899, 12, 30, 18, 45)},
+      {"2/30/1990", kNotADate},
+      {"31/4/1990", kNotADate},
+      {"13/13/1990", kNotADate},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.text);
+    EXPECT_EQ(ConvertToDate(c.text, kUs, NumericDates::MonthFirst), c.date);
+    EXPECT_EQ(ConvertToDate(c.text, kDe, NumericDates::MonthFirst), c.date);
+    EXPECT_EQ(IsDateText(c.text, kDe, NumericDates::MonthFirst), c.date.has_value());
+  }
+  // Month names are the region's, and place the numbers as the region does.
+  EXPECT_EQ(ConvertToDate("2. Dez. 1990", kDe, NumericDates::MonthFirst), DateTime::FromParts(1990, 12, 2));
+  EXPECT_EQ(ConvertToDate("Dec 2, 1990", kUs, NumericDates::MonthFirst), DateTime::FromParts(1990, 12, 2));
+}
+
 TEST(ConvertToDate, RejectsInvalidDatesAndTimes) {
   for (const char* text : {"",
                            "   ",

@@ -197,6 +197,27 @@ TEST_F(FunClockTest, AFutureBirthDateStopsTheFaceAndTheCaption) {
   EXPECT_EQ(m_window->windowTitle(), "Personal Clock");
 }
 
+TEST_F(FunClockTest, AStrayEnterInABirthBoxDoesNotStopTheClock) {
+  tools::FunClock* clock = Open({});
+  m_area.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&m_area));
+  auto* date = Control<QPlainTextEdit>(clock, "txtDate");
+  auto* time = Control<QPlainTextEdit>(clock, "txtTime");
+  date->setFocus();
+  QTest::keyClicks(date, "1/1/1990");
+  QTest::keyClick(date, Qt::Key_Return);
+  time->setFocus();
+  QTest::keyClicks(time, "00:00:00");
+  QTest::keyClick(time, Qt::Key_Return);
+  ASSERT_EQ(Text(clock, "txtDate"), "1/1/1990\n");
+  clock->Tick();
+  EXPECT_TRUE(Text(clock, "lblHowOld").startsWith("You are ")) << Text(clock, "lblHowOld").toStdString();
+  EXPECT_TRUE(QRegularExpression("^\\d+ Days, \\d+ Hours \\d+ Minutes and \\d+ Seconds$")
+                  .match(Text(clock, "lblToday"))
+                  .hasMatch())
+      << Text(clock, "lblToday").toStdString();
+}
+
 TEST_F(FunClockTest, ClearEmptiesAllButTheSentenceAndCloseSavesTheEmptyBoxes) {
   tools::FunClock* clock = Open({"Ada", "1/1/1990", "00:00:00"});
   const QString sentence = Text(clock, "lblHowOld");

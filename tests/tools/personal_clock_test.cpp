@@ -5,6 +5,8 @@
 #include <optional>
 #include <string>
 
+#include "format/regionals.h"
+
 namespace {
 
 using format::DateTime;
@@ -67,23 +69,46 @@ TEST(PersonalClock, AgeAndTimeLivedInUsEnglish) {
   }
 }
 
-TEST(PersonalClock, ReadsDatesAndWritesTotalsInTheUsersRegionalForm) {
-  Regional german = Regional::usEnglish();
-  german.shortDateOrder = format::DateOrder::DayMonthYear;
-  german.decimalSeparator = ",";
-  german.thousandsSeparator = ".";
-  const DateTime newYear2000 = DateTime::FromParts(2000, 1, 1, 12, 30, 15);
-  const TickCase cases[] = {
-      {"day first", "3/1/1990", "00:00:00", DateTime::FromParts(2000, 1, 1, 0, 0, 0), Sentence("10"),
-       "3650 Days, 0 Hours 0 Minutes and 0 Seconds", "87.600", "5.256.000", "315.360.000"},
-      {"day first, every borrow", "1.1.1990", "18:45:30", newYear2000, Sentence("10"),
-       "3651 Days, 17 Hours 44 Minutes and 45 Seconds", "87.641", "5.258.504", "315.510.285"},
-      {"month first is no date here", "1/13/1990", "00:00:00", newYear2000, nullopt, nullopt, nullopt,
-       nullopt, nullopt},
+// The label asks for month/day/year, so numeric dates are read month first in every
+// region; a date that has only the day-first reading is read so.
+TEST(PersonalClock, ReadsNumericDatesMonthFirstInEveryRegion) {
+  const DateTime now = DateTime::FromParts(2000, 12, 25, 0, 0, 0);
+  const struct {
+    const char* birthDate;
+    const char* today;
+  } cases[] = {
+      {"12/1/1990", "3677 Days"},  {"12/25/1990", "3653 Days"}, {"25.12.1990", "3653 Days"},
+      {"12.25.1990", "3653 Days"}, {"1990-12-25", "3653 Days"},
   };
-  for (const TickCase& c : cases) {
-    ExpectLabels(c, german);
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.birthDate);
+    EXPECT_EQ(tools::TickClock(c.birthDate, "", now, Regional::usEnglish()).today, c.today);
+    EXPECT_EQ(tools::TickClock(c.birthDate, "", now, German()).today, c.today);
   }
+  EXPECT_EQ(tools::TickClock("December 1, 1990", "", now, Regional::usEnglish()).today, "3677 Days");
+  EXPECT_EQ(tools::TickClock("1. Dezember 1990", "", now, German()).today, "3677 Days");
+  EXPECT_EQ(tools::TickClock("13/13/1990", "", now, German()).today, nullopt);
+}
+
+TEST(PersonalClock, WritesTotalsInTheUsersRegionalForm) {
+  ExpectLabels(
+      {"every borrow", "1/1/1990", "18:45:30", DateTime::FromParts(2000, 1, 1, 12, 30, 15), Sentence("10"),
+       "3651 Days, 17 Hours 44 Minutes and 45 Seconds", "87.641", "5.258.504", "315.510.285"},
+      German());
+}
+
+// The boxes take several lines, so a stray Enter leaves a line break nobody sees.
+TEST(PersonalClock, IgnoresLineBreaksAndBlanksAroundTheTexts) {
+  const DateTime now = DateTime::FromParts(2000, 1, 1, 12, 30, 15);
+  for (const char* birthDate : {"1/1/1990\n", "1/1/1990\r\n", "1/1/1990 \n\n ", "\n1/1/1990"}) {
+    for (const char* birthTime : {"18:45:30\n", " 18:45:30 \r\n"}) {
+      ExpectLabels({"line breaks", birthDate, birthTime, now, Sentence("10"),
+                    "3651 Days, 17 Hours 44 Minutes and 45 Seconds", "87,641", "5,258,504", "315,510,285"},
+                   Regional::usEnglish());
+    }
+  }
+  ExpectLabels({"a break inside", "1/1\n/1990", "", now, nullopt, nullopt, nullopt, nullopt, nullopt},
+               Regional::usEnglish());
 }
 
 TEST(PersonalClock, CaptionJoinsLongTimeAndLongDate) {
