@@ -1,6 +1,7 @@
 #include "tools/frm_loan.h"
 
 #include <QPushButton>
+#include <QTextLayout>
 #include <utility>
 
 #include "app/build_settings.h"
@@ -16,6 +17,35 @@ const app::ChildWindowDesign kDesign{
     app::ChildWindowDesign::Placement::Centred, false};
 
 constexpr int kGrey = 0xC0C0C0;
+
+// Below this the term's box would rather cut its text than be unreadable.
+constexpr double kSmallestTermPoints = 6;
+
+// Whether the text, set in `font` and wrapped at the box's width as the box wraps it,
+// shows whole: no line wider than the box and the last line above its bottom edge.
+bool ShowsWhole(const QPlainTextEdit& box, const QString& text, const QFont& font) {
+  const qreal margin = box.document()->documentMargin();
+  // The scroll bars are off, so the contents are the viewport.
+  const QRect room = box.contentsRect();
+  const qreal width = room.width() - 2 * margin;
+  qreal bottom = margin;
+  for (const QString& paragraph : text.split(QLatin1Char('\n'))) {
+    QTextLayout layout(paragraph, font);
+    layout.setTextOption(box.document()->defaultTextOption());
+    layout.beginLayout();
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+      line.setLeadingIncluded(true);
+      line.setLineWidth(width);
+      if (line.naturalTextWidth() > width) {
+        layout.endLayout();
+        return false;
+      }
+      bottom += line.height();
+    }
+    layout.endLayout();
+  }
+  return bottom <= room.height();
+}
 
 constexpr ControlSpec kControls[] = {
     {"Label5", Kind::Label, 0, 0, 4572, 492,
@@ -52,9 +82,10 @@ frmLoan::frmLoan(std::function<void()> openWebPage)
   // The link follows M in the tab order but takes no focus on Tab, so Enter after the
   // last calculation never opens the web page by surprise.
   SetTabStops({m_P, m_R, m_Y, m_M});
-  m_Y->setLineWrapMode(QPlainTextEdit::NoWrap);
+  m_Y->setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
   m_Y->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   m_Y->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  connect(m_Y, &QPlainTextEdit::textChanged, this, &frmLoan::FitTermToBox);
 
   m_OptionYear->setChecked(true);
   for (QRadioButton* option : {m_OptionYear, m_OptionMonth}) {
@@ -85,6 +116,19 @@ void frmLoan::ShowChosenUnit() {
     m_Frame1->setTitle(QStringLiteral("Months in Loan"));
   } else if (m_OptionYear->isChecked()) {
     m_Frame1->setTitle(QStringLiteral("Years in Loan"));
+  }
+}
+
+// The box is two lines high, and the term and the unpayable message are longer than
+// two of its lines in the design's font where the amounts run to millions.
+void frmLoan::FitTermToBox() {
+  const QString text = m_Y->toPlainText();
+  QFont font = this->font();
+  while (font.pointSizeF() > kSmallestTermPoints && !ShowsWhole(*m_Y, text, font)) {
+    font.setPointSizeF(font.pointSizeF() - 0.5);
+  }
+  if (m_Y->font() != font) {
+    m_Y->setFont(font);
   }
 }
 

@@ -22,6 +22,7 @@ class frmLoan : public app::ChildForm {
   void Calculate();
   void Clear();
   void ShowChosenUnit();
+  void FitTermToBox();
   void DeselectUnits();
 
   std::function<void()> m_openWebPage;

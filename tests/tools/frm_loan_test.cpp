@@ -5,6 +5,9 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextLayout>
 
 #include "app/build_settings.h"
 #include "calculator_window.h"
@@ -67,6 +70,51 @@ TEST(frmLoan, ATermCalculationClearsTheUnitUntilOneIsChosen) {
   EXPECT_TRUE(w.OptionMonth->isChecked());
   EXPECT_EQ(w.Frame1->title(), "Months in Loan");
   EXPECT_EQ(w.P->text() + w.R->text() + w.Y->toPlainText() + w.M->text(), "");
+}
+
+// Every line of the box lies inside its visible part: none runs past the right edge,
+// below the bottom or out of sight by scrolling.
+void ExpectWhollyVisible(QPlainTextEdit& box) {
+  const QRect room = box.viewport()->rect();
+  QTextCursor cursor(box.document());
+  for (QTextBlock block = box.document()->begin(); block.isValid(); block = block.next()) {
+    const QTextLayout& layout = *block.layout();
+    for (int i = 0; i < layout.lineCount(); ++i) {
+      const QTextLine line = layout.lineAt(i);
+      SCOPED_TRACE(block.text().mid(line.textStart(), line.textLength()).toStdString());
+      cursor.setPosition(block.position() + line.textStart());
+      const QRect start = box.cursorRect(cursor);
+      EXPECT_TRUE(room.contains(start)) << start.y() << " in " << room.height();
+      EXPECT_LE(start.x() + line.naturalTextWidth(), room.width());
+    }
+  }
+}
+
+TEST(frmLoan, EveryTermAndUnpayableMessageShowsWhole) {
+  LoanWindow w;
+  const struct {
+    const char *P, *R, *M, *Y;
+  } cases[] = {
+      {"100000", "7.5", "1000", "13.12 Years or\n157.42 Months"},
+      {"100000", "12", "1000", "Your Minimum Monthly Payment Is $1,000.00"},
+      {"999999999", "12", "1000", "Your Minimum Monthly Payment Is $9,999,999.99"},
+      {"9999999", "7.5", "62500", "215.58 Years or\n2,586.95 Months"},
+      {"100000", "0.1", "8.3334", "11,736.57 Years or\n140,838.79 Months"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.Y);
+    QTest::mouseClick(w.Named<QPushButton>("Command1"), Qt::LeftButton);
+    w.Type(w.P, c.P);
+    w.Type(w.R, c.R);
+    w.Type(w.M, c.M);
+    QTest::keyClick(w.M, Qt::Key_Return);
+    ASSERT_EQ(w.Y->toPlainText().toStdString(), c.Y);
+    ExpectWhollyVisible(*w.Y);
+  }
+  // A term typed anew is in the design's font again.
+  QTest::mouseClick(w.Named<QPushButton>("Command1"), Qt::LeftButton);
+  w.Type(w.Y, "30");
+  EXPECT_EQ(w.Y->font(), w.form.font());
 }
 
 TEST(frmLoan, ClearAfterATermChoosesYears) {
