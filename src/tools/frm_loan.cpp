@@ -119,8 +119,8 @@ void frmLoan::ShowChosenUnit() {
   }
 }
 
-// The box is two lines high, and the term and the unpayable message are longer than
-// two of its lines in the design's font where the amounts run to millions.
+// The box is two lines high, and in the design's font the unpayable message, or a
+// term of thousands of years, takes more than two of its lines.
 void frmLoan::FitTermToBox() {
   const QString text = m_Y->toPlainText();
   QFont font = this->font();

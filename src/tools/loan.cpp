@@ -20,9 +20,9 @@ std::optional<double> Finite(double value) {
   return std::nullopt;
 }
 
-// 1 - 1 / (1 + rate)^n, the share of a loan that n months of interest at `rate`
-// would repay. 0 for a rate or a term of 0; NaN when the power overflows or has no
-// real value.
+// 1 - 1 / (1 + rate)^n, the divisor of the level-payment formula for n months at
+// `rate` a month. 0 for a rate or a term of 0; NaN when the power overflows or has
+// no real value.
 double Annuity(double rate, double n) { return 1 - Divide(1, std::pow(1 + rate, n)); }
 
 std::size_t CodePointLength(std::string_view text) {
