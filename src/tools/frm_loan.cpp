@@ -119,8 +119,8 @@ void frmLoan::ShowChosenUnit() {
   }
 }
 
-// The box is two lines high, and in the design's font the unpayable message, or a
-// term of thousands of years, takes more than two of its lines.
+// The box is two lines high, and in the design's font the unpayable message takes
+// three of its lines; a long term or a substitute face may need more room too.
 void frmLoan::FitTermToBox() {
   const QString text = m_Y->toPlainText();
   QFont font = this->font();
