@@ -32,7 +32,10 @@ std::string TabSeparatedText(std::string_view title, const std::vector<std::vect
   std::string text = OneLine(title) + '\n';
   for (const std::vector<std::string>& cells : rows) {
     for (std::size_t i = 0; i < cells.size(); ++i) {
-      text += (i == 0 ? "" : "\t") + OneLine(cells[i]);
+      if (i > 0) {
+        text += '\t';
+      }
+      text += OneLine(cells[i]);
     }
     text += '\n';
   }

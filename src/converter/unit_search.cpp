@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <iterator>
 #include <span>
+#include <utility>
 
 #include "converter/category.h"
 #include "converter/category_clipboard.h"

@@ -72,6 +72,7 @@ class UnitSearchTest : public ::testing::Test {
                      {"1", "Square metre (m²)", "1"}});
     m_data.Category(14, "Fuel\r\nconsumption",
                     {{"0", "", ""}, {"1", "Litres per 100 km", "1"}, {"1", "Furlongs per gallon", "2"}});
+    m_data.Category(25, "Cooking", {{"1", "Gill (imperial)", "1"}});  // group 3 has no caption
     m_data.Category(96, "Old", {{"1", "Maß (Bavarian)", "1"}, {"2", "Læst (Danish)", "0.5"}});
   }
 
@@ -105,7 +106,7 @@ TEST_F(UnitSearchTest, FindsShownUnitsByAnyPartOfTheirNameWordStartsFirst) {
        {"Metre (m)" + length, "Square metre (m²)" + length, "Kilometre (km)" + length,
         "Micrometre (µm)" + length}},
       {"km", {"Kilometre (km)" + length, "Litres per 100 km" + fuel}},
-      {"per", {"Litres per 100 km" + fuel, "Furlongs per gallon" + fuel}},
+      {"per", {"Litres per 100 km" + fuel, "Furlongs per gallon" + fuel, "Gill (imperial) - Cooking"}},
       {"angstrom", {"Ångström (Å)" + length}},
       {"ÅNGSTRÖM", {"Ångström (Å)" + length}},
       {"mass", {"Maß (Bavarian)" + old}},
@@ -134,6 +135,7 @@ TEST_F(UnitSearchTest, EachUnitSaysWhereTheConverterShowsIt) {
   EXPECT_EQ(m_search.Find("furlong"),
             (std::vector<FoundUnit>{{"Furlong - Length (Unit 1)", 1, 1, 2},
                                     {"Furlongs per gallon - Fuel consumption (Kitchen & Bath)", 14, 2, 1}}));
+  EXPECT_EQ(m_search.Find("gill"), (std::vector<FoundUnit>{{"Gill (imperial) - Cooking", 25, 3, 0}}));
   EXPECT_EQ(m_search.Find("læst"),
             (std::vector<FoundUnit>{{"Læst (Danish) - Old (Old Measures)", 96, 8, 1}}));
 }
