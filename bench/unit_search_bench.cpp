@@ -1,0 +1,180 @@
+// Finding a unit over the whole shipped catalogue, and reading the catalogue into the
+// index. Each is timed in turns with a floor over the same data in the same run: a
+// keystroke's query against a plain case-sensitive substring scan of the same names,
+// the reading against reading the same records as raw bytes. The counters give both
+// figures, their ratio and the target.
+#include <benchmark/benchmark.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "catalogue_source.h"
+#include "converter/unit_search.h"
+#include "data_file_image.h"
+#include "store/data_file.h"
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+const format::Regional kUs = format::Regional::usEnglish();
+
+double Seconds(Clock::time_point begin) {
+  return std::chrono::duration<double>(Clock::now() - begin).count();
+}
+
+std::string ReadAll(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::ostringstream content;
+  content << in.rdbuf();
+  return content.str();
+}
+
+// The shipped data file, built afresh from the catalogue source into a file of its
+// own, with the names of its shown units.
+class Shipped {
+ public:
+  Shipped() {
+    std::vector<catalogue::SourceError> errors;
+    std::istringstream files(VRM_CATALOGUE_SOURCES);
+    for (std::string file; std::getline(files, file, ',');) {
+      catalogue::ParseSource(ReadAll(file), file, m_catalogue, errors);
+    }
+    std::string name = (std::filesystem::temp_directory_path() / "vrm_unit_search_bench_XXXXXX").string();
+    ::close(::mkstemp(name.data()));
+    m_path = name;
+    std::ofstream(m_path, std::ios::binary | std::ios::trunc)
+        << catalogue::BytesFromImage(catalogue::BuildImage(m_catalogue));
+    if (!errors.empty() || !m_file.Open(m_path).ok()) {
+      std::abort();
+    }
+    for (const auto& [number, category] : m_catalogue.categories) {
+      for (const catalogue::Unit& unit : category.units) {
+        if (catalogue::IsShownMark(unit.mark)) {
+          m_names.push_back(unit.name);
+        }
+      }
+    }
+  }
+  ~Shipped() {
+    (void)m_file.Close();
+    std::filesystem::remove(m_path);
+  }
+
+  const store::DataFile& File() const { return m_file; }
+  const std::vector<std::string>& Names() const { return m_names; }
+
+ private:
+  catalogue::Catalogue m_catalogue;
+  std::string m_path;
+  store::DataFile m_file;
+  std::vector<std::string> m_names;
+};
+
+const Shipped& ShippedFile() {
+  static const Shipped shipped;
+  return shipped;
+}
+
+// How the counters name and scale one benchmark's figures.
+struct Figures {
+  const char* floor;
+  const char* subject;
+  double scale;  // 1e6 for microseconds, 1e3 for milliseconds
+  double target;
+  const char* targetName;
+};
+
+// Runs `floor` and `subject` in turns, once each per iteration, so both meet the same
+// machine; the iteration's time is the subject's.
+template <class Floor, class Subject>
+void InTurns(benchmark::State& state, const Figures& figures, Floor floor, Subject subject) {
+  double floorSeconds = 0;
+  double subjectSeconds = 0;
+  for (auto _ : state) {
+    auto begin = Clock::now();
+    floor();
+    floorSeconds += Seconds(begin);
+    begin = Clock::now();
+    subject();
+    const double seconds = Seconds(begin);
+    subjectSeconds += seconds;
+    state.SetIterationTime(seconds);
+  }
+  const double n = static_cast<double>(state.iterations());
+  state.counters[figures.floor] = floorSeconds / n * figures.scale;
+  state.counters[figures.subject] = subjectSeconds / n * figures.scale;
+  state.counters["ratio"] = subjectSeconds / floorSeconds;
+  state.counters[figures.targetName] = figures.target;
+}
+
+// What a user types, a key at a time: short texts that match many units and longer
+// ones that match few.
+const char* const kTyped[] = {"f",    "fu",  "fur",      "furl",   "g",     "gi",  "gil",    "gill",
+                              "m",    "me",  "met",      "metr",   "metre", "a",   "an",     "ang",
+                              "angs", "ton", "Ångström", "gallon", "cup",   "per", "square", "cubic"};
+
+void BM_FindUnitKeystroke(benchmark::State& state) {
+  const Shipped& shipped = ShippedFile();
+  converter::UnitSearch search;
+  if (!search.Load(shipped.File(), kUs).ok()) {
+    state.SkipWithError("the shipped file cannot be read");
+    return;
+  }
+  std::size_t turn = 0;
+  const auto typed = [&turn] { return kTyped[turn % std::size(kTyped)]; };
+  const auto scan = [&] {
+    const std::string text = typed();
+    std::vector<const std::string*> scanned;
+    for (const std::string& name : shipped.Names()) {
+      if (name.find(text) != std::string::npos) {
+        scanned.push_back(&name);
+      }
+    }
+    benchmark::DoNotOptimize(scanned.data());
+  };
+  const auto find = [&] {
+    const std::vector<converter::FoundUnit> found = search.Find(typed());
+    benchmark::DoNotOptimize(found.data());
+    ++turn;
+  };
+  InTurns(state, {"scan_us", "find_us", 1e6, 1000, "target_us"}, scan, find);
+  state.counters["units"] = static_cast<double>(search.UnitCount());
+}
+
+// The records the index reads: the 8 group captions and each category's 33 records.
+void ReadRaw(const store::DataFile& file) {
+  store::RecordBytes bytes;
+  for (int g = 1; g <= store::kGroupCount; ++g) {
+    benchmark::DoNotOptimize(file.ReadBytes(store::GroupNameRecord(g), bytes));
+  }
+  for (int category = 1; category <= store::kCategoryCount; ++category) {
+    for (int r = 0; r <= store::kUnitSlots; ++r) {
+      benchmark::DoNotOptimize(
+          file.ReadBytes(static_cast<store::RecordNumber>(store::CategoryTitleRecord(category) + r), bytes));
+    }
+  }
+  benchmark::ClobberMemory();
+}
+
+void BM_LoadUnitIndex(benchmark::State& state) {
+  const store::DataFile& file = ShippedFile().File();
+  const auto load = [&file] {
+    converter::UnitSearch search;
+    benchmark::DoNotOptimize(search.Load(file, kUs));
+  };
+  InTurns(
+      state, {"raw_ms", "load_ms", 1e3, 20, "target_ms"}, [&file] { ReadRaw(file); }, load);
+}
+
+BENCHMARK(BM_FindUnitKeystroke)->UseManualTime()->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_LoadUnitIndex)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+}  // namespace

@@ -1,0 +1,50 @@
+#include "converter/category_clipboard.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace converter {
+namespace {
+
+TEST(CategoryClipboard, TitleThenOneTabSeparatedLinePerShownUnit) {
+  const std::vector<std::string> names = {"Metre (m)", "Mile (mi)", "Furlong"};
+  const std::vector<std::string> values = {"1,609.3440", "1.0000", "8.0000"};
+  EXPECT_EQ(CategoryClipboardText("Length", names, values),
+            "Length\n"
+            "Metre (m)\t1,609.3440\n"
+            "Mile (mi)\t1.0000\n"
+            "Furlong\t8.0000\n");
+  // Stray tabs and line breaks in any box cannot shift a column or a row.
+  EXPECT_EQ(
+      CategoryClipboardText("Fuel\r\nconsumption", std::vector<std::string>{"Litres\tper 100 km", "mpg"},
+                            std::vector<std::string>{"4.7\n"}),
+      "Fuel consumption\n"
+      "Litres per 100 km\t4.7\n"
+      "mpg\t\n");
+  EXPECT_EQ(CategoryClipboardText("Empty", {}, {}), "Empty\n");
+}
+
+TEST(CategoryClipboard, OneLine) {
+  struct Case {
+    const char* text;
+    const char* line;
+  };
+  const Case cases[] = {
+      {"Fuel\r\nconsumption", "Fuel consumption"},
+      {"Fuel \r\n  consumption", "Fuel consumption"},
+      {"A\n\nB\rC", "A B C"},
+      {"Percentage\r\n", "Percentage"},
+      {"\r\n  Title  ", "Title"},
+      {"two  spaces\tand a tab", "two  spaces and a tab"},
+      {"", ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << '"' << c.text << '"');
+    EXPECT_EQ(OneLine(c.text), c.line);
+  }
+}
+
+}  // namespace
+}  // namespace converter
