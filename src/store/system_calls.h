@@ -34,7 +34,7 @@ struct FaultSeam {
   long shortenAt = 0;  // this call, a write, writes at most shortBytes bytes
   std::size_t shortBytes = 1;
   std::chrono::microseconds delay{};  // slept before every call, as slow storage would
-  std::optional<SystemCall> only;
+  std::optional<SystemCall> only{};
 
   long numbered = 0;  // calls numbered so far
   long calls = 0;     // every call made, of every kind
