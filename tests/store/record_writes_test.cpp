@@ -283,6 +283,31 @@ TEST_F(RecordWritesTest, AShortWriteIsCarriedOnToTheEnd) {
   EXPECT_EQ(m_folder.Read(), WithNew(OldFile(kFileRecords), 5, 1));
 }
 
+// Where the kernel or the filesystem refuses durable writes, the same bytes are written
+// plainly and flushed, and the save still goes through.
+TEST_F(RecordWritesTest, WithoutDurableWritesASaveFlushesInstead) {
+  for (const int error : {EOPNOTSUPP, EINVAL}) {
+    SCOPED_TRACE(std::strerror(error));
+    Reset();
+    DataFile file;
+    ASSERT_TRUE(file.Open(m_folder.Path()).ok());
+    FaultSeam plain;
+    {
+      ScopedFaultSeam counting(plain);
+      ASSERT_TRUE(Save(file).ok());
+    }
+    Reset();
+    FaultSeam refusing{.failFrom = 1, .failErrno = error, .only = SystemCall::Write};
+    {
+      ScopedFaultSeam failing(refusing);
+      const Status saved = Save(file);
+      ASSERT_TRUE(saved.ok()) << saved.message();
+    }
+    EXPECT_EQ(OnDisk(), State::New);
+    EXPECT_EQ(refusing.Calls(SystemCall::Sync), plain.Calls(SystemCall::Sync) + 1);
+  }
+}
+
 // A real partial write: the file may grow by 30 bytes only, so the save's write past
 // the end stops part way and the next one fails with EFBIG.
 TEST_F(RecordWritesTest, AFileSizeLimitFailsTheSaveAndLeavesTheFileAsItWas) {
