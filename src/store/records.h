@@ -21,6 +21,12 @@ namespace store {
 inline constexpr std::size_t kRecordSize = 60;
 using RecordNumber = std::int16_t;
 using RecordBytes = std::array<std::uint8_t, kRecordSize>;
+inline constexpr RecordNumber kHighestRecordNumber = 32767;
+
+// Where record n starts in the file.
+constexpr std::int64_t RecordOffset(RecordNumber number) {
+  return static_cast<std::int64_t>(number - 1) * static_cast<std::int64_t>(kRecordSize);
+}
 
 inline constexpr std::size_t kMarkWidth = 2;
 inline constexpr std::size_t kNameWidth = 36;
@@ -56,6 +62,12 @@ constexpr RecordNumber UnitSlotRecord(int category, int slot) {
 }
 // Category k (1-12) of group g (1-8).
 constexpr int CategoryNumber(int group, int position) { return 12 * (group - 1) + position; }
+
+// One record's bytes, as a save of several records takes them.
+struct RecordImage {
+  RecordNumber number = 0;
+  RecordBytes bytes{};
+};
 
 // Category titles, units, the percentage sheet's rows and the group names.
 struct UnitRecord {

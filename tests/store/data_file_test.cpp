@@ -4,12 +4,13 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <cstdio>
+#include <cerrno>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 
 #include "store/code_page.h"
+#include "store/record_writes.h"
+#include "store/system_calls.h"
+#include "store_fixture.h"
 
 namespace {
 
@@ -18,36 +19,28 @@ using store::ClockRecord;
 using store::DataFile;
 using store::HeaderRecord;
 using store::RecordBytes;
+using store::Status;
 using store::UnitRecord;
 using store::WindowRecord;
+using store_testing::OldFile;
+using store_testing::Text;
+using store_testing::Version;
+using Kind = store::Status::Kind;
 
 class DataFileTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    m_dir = fs::temp_directory_path() / ("vrm_store_" + std::to_string(::getpid()) + "_" +
-                                         ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::create_directories(m_dir);
-    m_path = (m_dir / "Vrmd98.vrm").string();
-  }
-  void TearDown() override { fs::remove_all(m_dir); }
+  void WriteRaw(const std::string& bytes) { m_folder.Write(bytes); }
+  std::string ReadRaw() const { return m_folder.Read(); }
 
-  void WriteRaw(const std::string& bytes) {
-    std::ofstream out(m_path, std::ios::binary | std::ios::trunc);
-    out << bytes;
-  }
-  std::string ReadRaw() const {
-    std::ifstream in(m_path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), {}};
-  }
-
-  fs::path m_dir;
-  std::string m_path;
+  store_testing::StoreFolder m_folder;
+  const fs::path& m_dir = m_folder.Dir();
+  const std::string& m_path = m_folder.Path();
 };
 
 TEST_F(DataFileTest, OpenNeverCreatesAMissingFile) {
   DataFile file;
-  const auto status = file.Open(m_path);
-  EXPECT_FALSE(status.ok());
+  const Status status = file.Open(m_path);
+  EXPECT_EQ(status.kind(), Kind::Missing);
   EXPECT_EQ(file.LastOpenFailure(), DataFile::OpenFailure::Missing);
   EXPECT_FALSE(fs::exists(m_path));
   EXPECT_TRUE(file.DeleteIfEmpty().ok());
@@ -73,20 +66,39 @@ TEST_F(DataFileTest, SignatureIsExactAndCaseSensitive) {
   }
 }
 
-TEST_F(DataFileTest, DeleteRemovesOnlyAnEmptyFile) {
-  WriteRaw("");
-  DataFile empty;
-  ASSERT_TRUE(empty.Open(m_path).ok());
-  empty.Close();
-  EXPECT_TRUE(empty.DeleteIfEmpty().ok());
-  EXPECT_FALSE(fs::exists(m_path));
-
-  WriteRaw("somebody's notes");
-  DataFile foreign;
-  ASSERT_TRUE(foreign.Open(m_path).ok());
-  foreign.Close();
-  EXPECT_FALSE(foreign.DeleteIfEmpty().ok());
-  EXPECT_EQ(ReadRaw(), "somebody's notes");
+// Only an empty regular file goes: a link to one, or a FIFO, stands in for something else.
+TEST_F(DataFileTest, DeleteRemovesOnlyAnEmptyRegularFile) {
+  const std::string target = (m_dir / "elsewhere").string();
+  const struct {
+    const char* what;
+    std::function<void()> make;
+    bool removed;
+  } cases[] = {
+      {"empty file", [&] { WriteRaw(""); }, true},
+      {"file with content", [&] { WriteRaw("somebody's notes"); }, false},
+      {"link to an empty file", [&] { fs::create_symlink(target, m_path); }, false},
+      {"link to /dev/null", [&] { fs::create_symlink("/dev/null", m_path); }, false},
+      {"FIFO", [&] { ASSERT_EQ(::mkfifo(m_path.c_str(), 0600), 0); }, false},
+  };
+  m_folder.Write("", target);
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    fs::remove(m_path);
+    c.make();
+    const auto before = fs::symlink_status(m_path).type();
+    DataFile file;
+    // Whether a FIFO or a device opens does not matter here: start-up deletes either way.
+    static_cast<void>(file.Open(m_path));
+    ASSERT_TRUE(file.Close().ok());
+    const Status status = file.DeleteIfEmpty();
+    EXPECT_EQ(status.ok(), c.removed) << status.message();
+    EXPECT_EQ(fs::exists(fs::symlink_status(m_path)), !c.removed);
+    if (!c.removed) {
+      EXPECT_EQ(status.kind(), Kind::Kept);
+      EXPECT_EQ(fs::symlink_status(m_path).type(), before);
+    }
+  }
+  EXPECT_TRUE(fs::exists(target));
 }
 
 TEST_F(DataFileTest, TextsAreCutFilledAndTrimmed) {
@@ -187,26 +199,133 @@ TEST(CodePage, UndefinedBytesAndBadUtf8) {
   EXPECT_EQ(store::Utf8ToWindows1252("\xFF"), "?");
 }
 
-TEST_F(DataFileTest, WritesFailOnAReadOnlyMedium) {
-  if (::geteuid() == 0) {
-    // root writes to read-only files; /dev/full still refuses every write.
-    DataFile full;
-    ASSERT_TRUE(full.Open("/dev/full").ok());
-    EXPECT_FALSE(full.Write<UnitRecord>(1, {"1", "x", "y"}).ok());
-    return;
+// Run as an unprivileged user, since root writes where the permission bits forbid it.
+TEST_F(DataFileTest, AReadOnlyFileCannotBeOpenedForWriting) {
+  WriteRaw(OldFile(2));
+  ASSERT_EQ(::chmod(m_path.c_str(), 0444), 0);
+  store_testing::GiveToUnprivileged(m_dir);
+  const int code = store_testing::RunUnprivileged([&] {
+    if (::access(m_path.c_str(), W_OK) == 0) {
+      return 2;  // not really unprivileged
+    }
+    DataFile file;
+    const Status opened = file.Open(m_path);
+    return opened.kind() == Kind::CannotOpen && file.LastOpenFailure() == DataFile::OpenFailure::CannotOpen
+               ? 0
+               : 1;
+  });
+  EXPECT_EQ(code, 0);
+  EXPECT_EQ(ReadRaw(), OldFile(2));
+}
+
+// The path must still name the file opened at start, or a save would go unseen into a
+// file nobody reads again.
+TEST_F(DataFileTest, WritesAreRefusedOnceThePathNamesAnotherFileOrNone) {
+  const std::string moved = (m_dir / "moved.vrm").string();
+  const struct {
+    const char* what;
+    std::function<void()> change;
+  } cases[] = {
+      {"deleted", [&] { fs::remove(m_path); }},
+      {"renamed away", [&] { fs::rename(m_path, moved); }},
+      {"replaced by a rebuilt file", [&] { m_folder.Write(OldFile(3), moved), fs::rename(moved, m_path); }},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    fs::remove(moved);
+    WriteRaw(OldFile(3));
+    DataFile file;
+    ASSERT_TRUE(file.Open(m_path).ok());
+    ASSERT_TRUE(file.StillNamesOpenFile().ok());
+    c.change();
+    const std::string atPath = fs::exists(m_path) ? ReadRaw() : "";
+    const std::string atMoved = fs::exists(moved) ? m_folder.Read(moved) : "";
+
+    const Status check = file.StillNamesOpenFile();
+    const Status single = file.WriteBytes(2, Version("new", 2));
+    const auto images = store_testing::NewImages(1, 3);
+    const Status save = store::WriteRecords(file, images);
+    for (const Status* status : {&check, &single, &save}) {
+      EXPECT_EQ(status->kind(), Kind::Replaced);
+      EXPECT_NE(status->message().find("moved, replaced or deleted"), std::string::npos) << status->message();
+    }
+    EXPECT_EQ(fs::exists(m_path) ? ReadRaw() : "", atPath);
+    EXPECT_EQ(fs::exists(moved) ? m_folder.Read(moved) : "", atMoved);
+    EXPECT_FALSE(fs::exists(m_folder.JournalPath()));
+    ASSERT_TRUE(file.Close().ok());
+    fs::remove(m_path);
   }
-  WriteRaw("VRMD9803");
-  ::chmod(m_path.c_str(), 0444);
-  DataFile file;
-  EXPECT_FALSE(file.Open(m_path).ok());
-  EXPECT_EQ(file.LastOpenFailure(), DataFile::OpenFailure::CannotOpen);
 }
 
 TEST(DataFileClosed, OperationsFailWhenNotOpen) {
   DataFile file;
-  EXPECT_FALSE(file.Read<UnitRecord>(1).ok());
-  EXPECT_FALSE(file.Write<UnitRecord>(1, {}).ok());
-  EXPECT_FALSE(file.Flush().ok());
+  EXPECT_EQ(file.Read<UnitRecord>(1).status.kind(), Kind::NotOpen);
+  EXPECT_EQ(file.ReadRecords(1, 3).Read<UnitRecord>(2).status.kind(), Kind::NotOpen);
+  EXPECT_EQ(file.Write<UnitRecord>(1, {}).kind(), Kind::NotOpen);
+  EXPECT_EQ(file.Flush().kind(), Kind::NotOpen);
+  EXPECT_EQ(store::RecoverJournal(file).kind(), Kind::NotOpen);
+}
+
+// A block gives each record as a read of it alone would, zeros past the end included.
+TEST_F(DataFileTest, ABlockReadsAsItsRecordsOneByOne) {
+  // 41 whole records, then 40 bytes of record 42.
+  WriteRaw(OldFile(42).substr(0, 41 * 60 + 40));
+  DataFile file;
+  ASSERT_TRUE(file.Open(m_path).ok());
+  const struct {
+    store::RecordNumber first;
+    int count;
+    bool withinFile;
+  } ranges[] = {{1, 41, true},   {1, 42, false},    {40, 5, false},
+                {51, 33, false}, {32767, 1, false}, {7, 0, true}};
+  for (const auto& range : ranges) {
+    SCOPED_TRACE(range.first);
+    store::FaultSeam seam;
+    const store::RecordBlock block = [&] {
+      store::ScopedFaultSeam counting(seam);
+      return file.ReadRecords(range.first, range.count);
+    }();
+    if (range.withinFile) {
+      EXPECT_EQ(seam.Calls(store::SystemCall::Read), range.count == 0 ? 0 : 1);
+    }
+    EXPECT_EQ(block.Count(), range.count);
+    for (int i = 0; i < range.count; ++i) {
+      const auto number = static_cast<store::RecordNumber>(range.first + i);
+      const auto fromBlock = block.Read<UnitRecord>(number);
+      const auto alone = file.Read<UnitRecord>(number);
+      ASSERT_TRUE(fromBlock.ok() && alone.ok());
+      EXPECT_EQ(fromBlock.record, alone.record) << number;
+    }
+    EXPECT_EQ(
+        block.Read<UnitRecord>(static_cast<store::RecordNumber>(range.first + range.count)).status.kind(),
+        Kind::BadRecord);
+  }
+  const auto last = file.ReadRecords(41, 2);
+  EXPECT_EQ(last.Read<UnitRecord>(42).record.Value, "..");  // bytes 41 to 60 are past the end
+  EXPECT_EQ(file.ReadRecords(32767, 2).Read<UnitRecord>(32767).status.kind(), Kind::BadRecord);
+  EXPECT_EQ(file.ReadRecords(0, 2).Read<UnitRecord>(1).status.kind(), Kind::BadRecord);
+}
+
+// Should the block read fail, each record is read alone, so one that cannot be read
+// fails by itself and the caller goes on with the rest.
+TEST_F(DataFileTest, AFailedBlockReadFallsBackToRecordByRecord) {
+  WriteRaw(OldFile(40));
+  DataFile file;
+  ASSERT_TRUE(file.Open(m_path).ok());
+  store::FaultSeam seam{.failFrom = 1, .failCount = 2};
+  const store::RecordBlock block = [&] {
+    store::ScopedFaultSeam failing(seam);
+    return file.ReadRecords(20, 5);
+  }();
+  EXPECT_EQ(seam.Calls(store::SystemCall::Read), 1 + 5);
+  const auto first = block.Read<UnitRecord>(20);
+  EXPECT_EQ(first.status.kind(), Kind::Io);
+  EXPECT_NE(first.status.message().find("record 20"), std::string::npos) << first.status.message();
+  for (store::RecordNumber n = 21; n < 25; ++n) {
+    const auto read = block.Read<UnitRecord>(n);
+    ASSERT_TRUE(read.ok()) << n;
+    EXPECT_EQ(Text(store::Encode(read.record)), Text(Version("old", n))) << n;
+  }
 }
 
 }  // namespace
