@@ -23,7 +23,8 @@ constexpr const char* kUsage =
     "       vrm_datafile listing [--force] [--preamble FILE] OUTPUT SOURCE...\n"
     "  build    makes a data file from catalogue source files\n"
     "  dump     writes a data file as source text (to standard output without OUTPUT)\n"
-    "  check    reports what in a data file would break the program, by record number\n"
+    "  check    reports what in a data file would break the program, by record number,\n"
+    "           and categories whose display choice hides a unit's value\n"
     "  listing  writes the preamble file (if it exists) and the groups and categories\n"
     "  --force      replace OUTPUT if it exists\n"
     "  --if-absent  leave an existing OUTPUT alone and succeed\n";
@@ -131,7 +132,9 @@ int Check(const Arguments& args) {
   if (!ReadFile(args.paths[0], bytes)) {
     return 1;
   }
-  const std::vector<catalogue::Problem> problems = catalogue::CheckImage(bytes);
+  std::vector<catalogue::Problem> problems = catalogue::CheckImage(bytes);
+  const std::vector<catalogue::Problem> displays = catalogue::CheckDisplays(catalogue::ImageFromBytes(bytes));
+  problems.insert(problems.end(), displays.begin(), displays.end());
   for (const catalogue::Problem& problem : problems) {
     std::cerr << args.paths[0] << ": " << problem.ToString() << "\n";
   }

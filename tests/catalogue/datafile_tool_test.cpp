@@ -157,6 +157,25 @@ TEST_F(DataFileTool, CheckNamesTheRecordsOfEachProblem) {
   EXPECT_EQ(check.output.find("Hidden, bad"), std::string::npos) << "a hidden unit is never converted";
 }
 
+TEST_F(DataFileTool, CheckNamesACategoryWhoseDisplayHidesAValue) {
+  ASSERT_EQ(Tool("build " + Path("a.vrm") + " " + Path("source.txt")).status, 0);
+  catalogue::Image image = catalogue::ImageFromBytes(ReadAll(Path("a.vrm")));
+  image[store::UnitSlotRecord(1, 5) - 1] =
+      store::Encode(store::UnitRecord{"1", "Picometre", "1000000000000"});
+  image[store::UnitSlotRecord(1, 6) - 1] =
+      store::Encode(store::UnitRecord{"1", "Mile", "0.000621371192237334"});
+  WriteAll(Path("user.vrm"), catalogue::BytesFromImage(image));
+
+  const ToolRun check = Tool("check " + Path("user.vrm"));
+  EXPECT_EQ(check.status, 1);
+  EXPECT_NE(check.output.find("record 51: category 1 \"Length\": display \"4\" hides 2 of its units: "
+                              "Picometre shows 1,000,000,000,000.0000 (wider than its box), Mile shows "
+                              "0.0006 (fewer than 3 significant digits); display \"Sci 2\" shows them all"),
+            std::string::npos)
+      << check.output;
+  EXPECT_EQ(check.output.find("category 2"), std::string::npos) << check.output;
+}
+
 TEST_F(DataFileTool, NeverOverwritesWithoutForce) {
   WriteAll(Path("user.vrm"), "the user's edits");
   const ToolRun refused = Tool("build " + Path("user.vrm") + " " + Path("source.txt"));

@@ -11,6 +11,7 @@
 #include <string>
 
 #include "catalogue_source.h"
+#include "converter/readable_display.h"
 #include "data_file_image.h"
 #include "format/format.h"
 #include "store/records.h"
@@ -182,6 +183,32 @@ TEST_F(ShippedCatalogue, EveryFactorReadsAsItsNumberInTheConverter) {
       const std::optional<double> read = format::ConvertToNumber(unit.factorText, regional);
       ASSERT_TRUE(read.has_value()) << unit.factorText;
       EXPECT_EQ(*read, std::strtod(unit.factorText.c_str(), nullptr)) << unit.factorText;
+    }
+  }
+}
+
+// Typing 1 beside the base unit shows every other unit whole in its box and to 3
+// significant digits, under the fixed choice with the fewest decimals that can, or the
+// scientific one where none can. The cooking groups (6 to 8) read in plain decimals.
+TEST_F(ShippedCatalogue, EveryValueIsReadableInItsBox) {
+  const format::Regional regional = format::Regional::usEnglish();
+  for (int n = 1; n <= store::kCategoryCount; ++n) {
+    const auto title = store::Decode<store::UnitRecord>((*s_image)[store::CategoryTitleRecord(n) - 1]);
+    SCOPED_TRACE("category " + std::to_string(n) + " " + title.Name);
+    converter::CategorySlots slots;
+    for (int s = 0; s < store::kUnitSlots; ++s) {
+      slots[static_cast<std::size_t>(s)] = Slot(n, s);
+    }
+    for (const converter::UnreadableValue& value :
+         converter::UnreadableValues(slots, title.Value, regional)) {
+      ADD_FAILURE() << value.name << " shows " << value.shown << " with display " << title.Value;
+    }
+    if (IsFree(s_catalogue->categories.at(n))) {
+      continue;
+    }
+    EXPECT_EQ(converter::ReadableDisplayChoice(slots, regional), title.Value);
+    if (n > store::CategoryNumber(5, store::kCategoriesPerGroup)) {
+      EXPECT_FALSE(title.Value.starts_with("Sci")) << title.Value;
     }
   }
 }
