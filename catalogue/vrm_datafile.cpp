@@ -13,6 +13,7 @@
 
 #include "catalogue_source.h"
 #include "data_file_image.h"
+#include "unit_definitions_text.h"
 
 namespace {
 
@@ -21,11 +22,13 @@ constexpr const char* kUsage =
     "       vrm_datafile dump [--force] DATAFILE [OUTPUT]\n"
     "       vrm_datafile check DATAFILE\n"
     "       vrm_datafile listing [--force] [--preamble FILE] OUTPUT SOURCE...\n"
+    "       vrm_datafile definitions [--force] OUTPUT SOURCE...\n"
     "  build    makes a data file from catalogue source files\n"
     "  dump     writes a data file as source text (to standard output without OUTPUT)\n"
     "  check    reports what in a data file would break the program, by record number,\n"
     "           and categories whose display choice hides a unit's value\n"
     "  listing  writes the preamble file (if it exists) and the groups and categories\n"
+    "  definitions  writes each unit's definition, keyed by its slot, name and factor\n"
     "  --force      replace OUTPUT if it exists\n"
     "  --if-absent  leave an existing OUTPUT alone and succeed\n";
 
@@ -168,6 +171,18 @@ int Listing(const Arguments& args) {
   return WriteFile(args.paths[0], text, args.force) ? 0 : 1;
 }
 
+int Definitions(const Arguments& args) {
+  if (args.paths.size() < 2) {
+    std::cerr << kUsage;
+    return 2;
+  }
+  catalogue::Catalogue catalogue;
+  if (!LoadSources({args.paths.begin() + 1, args.paths.end()}, catalogue)) {
+    return 1;
+  }
+  return WriteFile(args.paths[0], catalogue::WriteDefinitions(catalogue), args.force) ? 0 : 1;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -203,6 +218,9 @@ int main(int argc, char** argv) {
   }
   if (command == "listing") {
     return Listing(args);
+  }
+  if (command == "definitions") {
+    return Definitions(args);
   }
   std::cerr << kUsage;
   return 2;
