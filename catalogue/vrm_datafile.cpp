@@ -1,6 +1,7 @@
 // The data file tool: builds Vrmd98.vrm from the catalogue source, dumps any data file
 // back to that source form, checks one, and writes the catalogue listing of the
-// read-me document. It never overwrites a file unless told to with --force.
+// read-me document and the units' definitions. It never overwrites a file unless told
+// to with --force.
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
