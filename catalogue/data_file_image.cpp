@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "converter/readable_display.h"
 #include "exact_number.h"
 #include "store/code_page.h"
 
@@ -165,6 +166,34 @@ std::vector<Problem> CheckImage(const std::string& bytes) {
           {store::CategoryTitleRecord(n),
            category + " has " + std::to_string(baseRecords.size()) + " base units, in records " + list});
     }
+  }
+  return problems;
+}
+
+std::vector<Problem> CheckDisplays(const Image& image) {
+  // The grouping and the number of characters are the same in every region.
+  const format::Regional regional = format::Regional::usEnglish();
+  std::vector<Problem> problems;
+  for (int n = 1; n <= store::kCategoryCount; ++n) {
+    const auto title = Read<store::UnitRecord>(image, store::CategoryTitleRecord(n));
+    converter::CategorySlots slots;
+    for (int s = 0; s < store::kUnitSlots; ++s) {
+      slots[static_cast<std::size_t>(s)] = Read<store::UnitRecord>(image, store::UnitSlotRecord(n, s));
+    }
+    const std::vector<converter::UnreadableValue> unreadable =
+        converter::UnreadableValues(slots, title.Value, regional);
+    if (unreadable.empty()) {
+      continue;
+    }
+    std::string message = "category " + std::to_string(n) + " \"" + title.Name + "\": display \"" +
+                          title.Value + "\" hides " + std::to_string(unreadable.size()) + " of its units:";
+    for (const converter::UnreadableValue& value : unreadable) {
+      message += (&value == &unreadable.front() ? " " : ", ") + value.name + " shows " + value.shown +
+                 (value.tooWide ? " (wider than its box)" : " (fewer than 3 significant digits)");
+    }
+    const std::optional<std::string> better = converter::ReadableDisplayChoice(slots, regional);
+    message += better ? "; display \"" + *better + "\" shows them all" : "; no display choice shows them all";
+    problems.push_back({store::CategoryTitleRecord(n), message});
   }
   return problems;
 }

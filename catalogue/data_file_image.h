@@ -34,4 +34,9 @@ struct Problem {
 // unit (factor exactly 1) and a positive number as every shown factor.
 std::vector<Problem> CheckImage(const std::string& bytes);
 
+// Categories whose display choice hides a value: typing 1 beside the base unit does not
+// show every other shown unit whole in its box and to 3 significant digits. Each names
+// the units and, where one exists, the choice that would show them all.
+std::vector<Problem> CheckDisplays(const Image& image);
+
 }  // namespace catalogue

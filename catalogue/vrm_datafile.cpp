@@ -1,6 +1,7 @@
 // The data file tool: builds Vrmd98.vrm from the catalogue source, dumps any data file
 // back to that source form, checks one, and writes the catalogue listing of the
-// read-me document. It never overwrites a file unless told to with --force.
+// read-me document and the units' definitions. It never overwrites a file unless told
+// to with --force.
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -13,6 +14,7 @@
 
 #include "catalogue_source.h"
 #include "data_file_image.h"
+#include "unit_definitions_text.h"
 
 namespace {
 
@@ -21,10 +23,13 @@ constexpr const char* kUsage =
     "       vrm_datafile dump [--force] DATAFILE [OUTPUT]\n"
     "       vrm_datafile check DATAFILE\n"
     "       vrm_datafile listing [--force] [--preamble FILE] OUTPUT SOURCE...\n"
+    "       vrm_datafile definitions [--force] OUTPUT SOURCE...\n"
     "  build    makes a data file from catalogue source files\n"
     "  dump     writes a data file as source text (to standard output without OUTPUT)\n"
-    "  check    reports what in a data file would break the program, by record number\n"
+    "  check    reports what in a data file would break the program, by record number,\n"
+    "           and categories whose display choice hides a unit's value\n"
     "  listing  writes the preamble file (if it exists) and the groups and categories\n"
+    "  definitions  writes each unit's definition, keyed by its slot, name and factor\n"
     "  --force      replace OUTPUT if it exists\n"
     "  --if-absent  leave an existing OUTPUT alone and succeed\n";
 
@@ -131,7 +136,9 @@ int Check(const Arguments& args) {
   if (!ReadFile(args.paths[0], bytes)) {
     return 1;
   }
-  const std::vector<catalogue::Problem> problems = catalogue::CheckImage(bytes);
+  std::vector<catalogue::Problem> problems = catalogue::CheckImage(bytes);
+  const std::vector<catalogue::Problem> displays = catalogue::CheckDisplays(catalogue::ImageFromBytes(bytes));
+  problems.insert(problems.end(), displays.begin(), displays.end());
   for (const catalogue::Problem& problem : problems) {
     std::cerr << args.paths[0] << ": " << problem.ToString() << "\n";
   }
@@ -163,6 +170,18 @@ int Listing(const Arguments& args) {
       "number of units each one shows.\n" +
       catalogue::WriteListing(catalogue);
   return WriteFile(args.paths[0], text, args.force) ? 0 : 1;
+}
+
+int Definitions(const Arguments& args) {
+  if (args.paths.size() < 2) {
+    std::cerr << kUsage;
+    return 2;
+  }
+  catalogue::Catalogue catalogue;
+  if (!LoadSources({args.paths.begin() + 1, args.paths.end()}, catalogue)) {
+    return 1;
+  }
+  return WriteFile(args.paths[0], catalogue::WriteDefinitions(catalogue), args.force) ? 0 : 1;
 }
 
 }  // namespace
@@ -200,6 +219,9 @@ int main(int argc, char** argv) {
   }
   if (command == "listing") {
     return Listing(args);
+  }
+  if (command == "definitions") {
+    return Definitions(args);
   }
   std::cerr << kUsage;
   return 2;

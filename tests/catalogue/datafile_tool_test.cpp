@@ -8,6 +8,7 @@
 #include <sstream>
 #include <string>
 
+#include "converter/unit_definitions.h"
 #include "data_file_image.h"
 #include "store/records.h"
 
@@ -155,6 +156,70 @@ TEST_F(DataFileTool, CheckNamesTheRecordsOfEachProblem) {
     EXPECT_NE(check.output.find(expected), std::string::npos) << expected << "\nin:\n" << check.output;
   }
   EXPECT_EQ(check.output.find("Hidden, bad"), std::string::npos) << "a hidden unit is never converted";
+}
+
+TEST_F(DataFileTool, CheckNamesACategoryWhoseDisplayHidesAValue) {
+  ASSERT_EQ(Tool("build " + Path("a.vrm") + " " + Path("source.txt")).status, 0);
+  catalogue::Image image = catalogue::ImageFromBytes(ReadAll(Path("a.vrm")));
+  image[store::UnitSlotRecord(1, 5) - 1] =
+      store::Encode(store::UnitRecord{"1", "Picometre", "1000000000000"});
+  image[store::UnitSlotRecord(1, 6) - 1] =
+      store::Encode(store::UnitRecord{"1", "Mile", "0.000621371192237334"});
+  WriteAll(Path("user.vrm"), catalogue::BytesFromImage(image));
+
+  const ToolRun check = Tool("check " + Path("user.vrm"));
+  EXPECT_EQ(check.status, 1);
+  EXPECT_NE(check.output.find("record 51: category 1 \"Length\": display \"4\" hides 2 of its units: "
+                              "Picometre shows 1,000,000,000,000.0000 (wider than its box), Mile shows "
+                              "0.0006 (fewer than 3 significant digits); display \"Sci 2\" shows them all"),
+            std::string::npos)
+      << check.output;
+  EXPECT_EQ(check.output.find("category 2"), std::string::npos) << check.output;
+}
+
+TEST_F(DataFileTool, DefinitionsSayHowEachUnitIsDefinedAndWhere) {
+  WriteAll(Path("defined.txt"),
+           "category | 4 | Mass | 4\n"
+           "unit | 1 | Kilogram (kg) | 1 | kg | SI base unit\n"
+           "unit | 0 | Pound (lb) | 0.45359237 | lb | 1959\n"
+           "unit | 1 | Dalton (Da) | 1.66053906892E-27 | u | CODATA 2022 recommended value\n"
+           "unit | 1 | Ounce (oz) | 0.45359237/16 | oz | 1/16 lb\n"
+           "unit | 1 | As it stands | factor 3.5\n"
+           "category | 63 | Flour | 2\n"
+           "density | 125 g per uscup | USDA, 1 cup = 125 g\n"
+           "unit | 1 | Gram (g) | 1 | g | SI\n"
+           "unit | 1 | US cup | 125 | uscup*density | the USDA figure\n"
+           "category | 5 | No base | 4\n"
+           "unit | 1 | Minute | 60 | min | 60 s\n");
+  ASSERT_EQ(Tool("definitions " + Path("definitions.txt") + " " + Path("defined.txt")).status, 0);
+  const converter::UnitDefinitions definitions(ReadAll(Path("definitions.txt")));
+  const struct {
+    int category;
+    int slot;
+    const char* name;
+    const char* factor;
+    const char* text;
+  } expected[] = {
+      {4, 0, "Kilogram (kg)", "1", "Kilogram (kg): the base unit of Mass; SI base unit"},
+      {4, 1, "Pound (lb)", "2.20462262184878", "Pound (lb): 0.45359237 × Kilogram (kg) exactly; 1959"},
+      {4, 2, "Dalton (Da)", "6.02214075366737E+26",
+       "Dalton (Da): 1.66053906892E-27 × Kilogram (kg); CODATA 2022 recommended value"},
+      {4, 3, "Ounce (oz)", "35.2739619495804",
+       "Ounce (oz): 0.45359237/16 × Kilogram (kg) exactly (= 0.028349523125); 1/16 lb"},
+      {63, 0, "Gram (g)", "1", "Gram (g): the base unit of Flour; SI"},
+      {63, 1, "US cup", "0.008",
+       "US cup: 125 × Gram (g); the USDA figure; density 125 g per uscup (USDA, 1 cup = 125 g)"},
+  };
+  for (const auto& e : expected) {
+    SCOPED_TRACE(e.name);
+    EXPECT_EQ(definitions.Find(e.category, e.slot, e.name, e.factor), e.text);
+  }
+  EXPECT_EQ(definitions.size(), std::size(expected))
+      << "no definition for a unit given only a factor, nor in a category without a base unit";
+
+  EXPECT_EQ(Tool("definitions " + Path("definitions.txt") + " " + Path("defined.txt")).status, 1)
+      << "not overwritten without --force";
+  EXPECT_EQ(Tool("definitions --force " + Path("definitions.txt") + " " + Path("defined.txt")).status, 0);
 }
 
 TEST_F(DataFileTool, NeverOverwritesWithoutForce) {

@@ -11,6 +11,8 @@
 #include <string>
 
 #include "catalogue_source.h"
+#include "converter/readable_display.h"
+#include "converter/unit_definitions.h"
 #include "data_file_image.h"
 #include "format/format.h"
 #include "store/records.h"
@@ -184,6 +186,61 @@ TEST_F(ShippedCatalogue, EveryFactorReadsAsItsNumberInTheConverter) {
       EXPECT_EQ(*read, std::strtod(unit.factorText.c_str(), nullptr)) << unit.factorText;
     }
   }
+}
+
+// Typing 1 beside the base unit shows every other unit whole in its box and to 3
+// significant digits, under the fixed choice with the fewest decimals that can, or the
+// scientific one where none can. The cooking groups (6 to 8) read in plain decimals.
+TEST_F(ShippedCatalogue, EveryValueIsReadableInItsBox) {
+  const format::Regional regional = format::Regional::usEnglish();
+  for (int n = 1; n <= store::kCategoryCount; ++n) {
+    const auto title = store::Decode<store::UnitRecord>((*s_image)[store::CategoryTitleRecord(n) - 1]);
+    SCOPED_TRACE("category " + std::to_string(n) + " " + title.Name);
+    converter::CategorySlots slots;
+    for (int s = 0; s < store::kUnitSlots; ++s) {
+      slots[static_cast<std::size_t>(s)] = Slot(n, s);
+    }
+    for (const converter::UnreadableValue& value :
+         converter::UnreadableValues(slots, title.Value, regional)) {
+      ADD_FAILURE() << value.name << " shows " << value.shown << " with display " << title.Value;
+    }
+    if (IsFree(s_catalogue->categories.at(n))) {
+      continue;
+    }
+    EXPECT_EQ(converter::ReadableDisplayChoice(slots, regional), title.Value);
+    if (n > store::CategoryNumber(5, store::kCategoriesPerGroup)) {
+      EXPECT_FALSE(title.Value.starts_with("Sci")) << title.Value;
+    }
+  }
+}
+
+// The converter finds each shipped unit's definition under the name and factor the
+// file holds, and the definition cites the catalogue's source.
+TEST_F(ShippedCatalogue, EveryUnitHasItsDefinition) {
+  const fs::path written = fs::temp_directory_path() / ("vrm_definitions_" + std::to_string(::getpid()));
+  std::string files;
+  for (const std::string& file : SourceFiles()) {
+    files += " " + file;
+  }
+  ASSERT_EQ(
+      std::system((std::string(VRM_DATAFILE_TOOL) + " definitions " + written.string() + files).c_str()), 0);
+  const converter::UnitDefinitions definitions(ReadAll(written));
+  fs::remove(written);
+  std::size_t units = 0;
+  for (const auto& [n, category] : s_catalogue->categories) {
+    for (std::size_t s = 0; s < category.units.size(); ++s) {
+      const store::UnitRecord stored = Slot(n, static_cast<int>(s));
+      SCOPED_TRACE("category " + std::to_string(n) + ", unit " + stored.Name);
+      const auto text = definitions.Find(n, static_cast<int>(s), stored.Name, stored.Value);
+      ASSERT_TRUE(text.has_value());
+      EXPECT_TRUE(text->starts_with(stored.Name + ": ")) << *text;
+      EXPECT_TRUE(text->ends_with(category.units[s].source) || category.density) << *text;
+      ++units;
+    }
+  }
+  EXPECT_EQ(definitions.size(), units);
+  EXPECT_EQ(definitions.Find(1, 10, "Foot (ft)", "3.28083989501312"),
+            "Foot (ft): 0.3048 × Metre (m) exactly; international yard and pound agreement, 1959");
 }
 
 struct Query {
