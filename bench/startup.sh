@@ -5,13 +5,13 @@
 # run. Three spans from exec: to the main window mapped, to its first paint drawn, and
 # to the end of an orderly exit right after that paint. Then peak RSS of both.
 # Usage: bench/startup.sh [build dir, default build/release]
-# ROUNDS (6) of RUNS (5) timed runs after WARMUP (2) per program and span; RSS_RUNS (5)
+# ROUNDS (10) of RUNS (5) timed runs after WARMUP (2) per program and span; RSS_RUNS (5)
 # peak RSS samples. The pooled times of each span are kept, in hyperfine's JSON shape,
 # in <build dir>/bench/startup/.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 build=${1:-build/release}
-rounds=${ROUNDS:-6}
+rounds=${ROUNDS:-10}
 runs=${RUNS:-5}
 warmup=${WARMUP:-2}
 rss_runs=${RSS_RUNS:-5}
@@ -87,7 +87,8 @@ for round in $(seq "$rounds"); do
   for stage in map paint exit; do
     hyperfine --warmup "$warmup" --runs "$runs" --prepare "$fresh" --style none \
       --export-json "$work/$stage.$round.json" \
-      -n minimal "$(timed "$stage" "$minimal")" -n verimund "$(timed "$stage" "$program")" >/dev/null
+      -n minimal "$(timed "$stage" "$minimal")" -n verimund "$(timed "$stage" "$program")" \
+      >/dev/null 2>"$work/hyperfine.log" || { cat "$work/hyperfine.log" >&2; exit 1; }
   done
 done
 
