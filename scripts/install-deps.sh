@@ -10,6 +10,7 @@ packages=(
   clang-format
   units
   xvfb xauth imagemagick fonts-dejavu-core xdotool
+  hyperfine jq time
 )
 
 missing=()
