@@ -347,6 +347,11 @@ QMdiSubWindow* MDIForm1::ShowChild(ChildForm* form) {
   }
   QMdiSubWindow* window = m_mdiArea->addSubWindow(form, flags);
   window->setAttribute(Qt::WA_DeleteOnClose);
+  // The frame does not take the form's icon by itself: without this every frame shows
+  // the program's icon, the clock's face too.
+  if (form->testAttribute(Qt::WA_SetWindowIcon)) {
+    window->setWindowIcon(form->windowIcon());
+  }
   // The designed size is the area the controls are laid out in; a frame adds its title
   // bar and borders around it, so the controls at the bottom stay visible.
   const QMargins frame = window->contentsMargins();
