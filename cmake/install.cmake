@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # What `cmake --install` puts where, in the GNU layout (bin/, share/ ...). The program
 # finds its shipped files from its own folder (../share/verimund) or through the
 # system's data folders, so any prefix works.

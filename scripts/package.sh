@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the Debian package (verimund_<version>_<arch>.deb) into the project folder, the
 # Debian way: debian/ with debhelper's cmake build system, dpkg-buildpackage, in a
 # clean copy of the sources so the project's own build folders stay out of it. Installs

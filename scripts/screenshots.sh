@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Takes the README's pictures of the real program: the optimised build under Xvfb on a
 # fresh copy of the shipped data file, driven with xdotool, captured with ImageMagick.
 # Writes docs/converter.png and docs/loan.png.

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Renders the application icon's PNGs with rsvg-convert (librsvg2-bin); run after
 # changing a drawing, the PNGs are committed. 16 and 24 pixels have drawings of their
 # own, made for that grid; the others scale the main one, whose straight edges fall on

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs the build into PREFIX (emptied first) and checks that every file an installed
 # Verimund needs is there, and that the installed tool accepts the installed data file.
 # cmake -DBINARY_DIR=... -DPREFIX=... -P install_check.cmake

@@ -91,6 +91,11 @@ TEST_F(UserCopy, AFullDiskLeavesNothingAndSaysWhy) {
 
 TEST_F(UserCopy, AnUnwritableFolderLeavesNothingAndSaysWhy) {
   fs::create_directories(m_folder);
+  // The test user must reach the folder whatever the umask, and only its last step is shut.
+  const fs::perms open = fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec |
+                         fs::perms::others_read | fs::perms::others_exec;
+  fs::permissions(m_root, open);
+  fs::permissions(m_root / "home", open);
   fs::permissions(m_folder, fs::perms::owner_read | fs::perms::owner_exec | fs::perms::group_read |
                                 fs::perms::group_exec | fs::perms::others_read | fs::perms::others_exec);
   fs::permissions(m_shipped, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
