@@ -11,6 +11,29 @@ namespace {
 
 constexpr const char* kProgramName = "verimund";
 
+// The toolkit's own options, such as "-platform offscreen" or the "-session" a session
+// manager restarts the program with. The application object takes them from the same
+// arguments, so they are accepted here and left to it.
+constexpr const char* kToolkitOptionsWithValue[] = {
+    "platform",     "platformpluginpath", "platformtheme", "plugin", "qwindowgeometry",
+    "qwindowicon",  "qwindowtitle",       "session",       "style",  "stylesheet",
+    "display",      "geometry",           "title",         "name",   "visual",
+    "qmljsdebugger"};
+constexpr const char* kToolkitFlags[] = {"reverse", "widgetcount", "nograb", "dograb", "sync"};
+
+void AcceptToolkitOptions(QCommandLineParser& parser) {
+  for (const char* name : kToolkitOptionsWithValue) {
+    QCommandLineOption option(QString::fromLatin1(name), QString(), QStringLiteral("value"));
+    option.setFlags(QCommandLineOption::HiddenFromHelp);
+    parser.addOption(option);
+  }
+  for (const char* name : kToolkitFlags) {
+    QCommandLineOption option(QString::fromLatin1(name));
+    option.setFlags(QCommandLineOption::HiddenFromHelp);
+    parser.addOption(option);
+  }
+}
+
 }  // namespace
 
 CommandLine ParseCommandLine(const QStringList& arguments) {
@@ -18,8 +41,8 @@ CommandLine ParseCommandLine(const QStringList& arguments) {
   parser.setApplicationDescription(
       QStringLiteral("Unit converter with calculators for temperature, "
                      "solutions, loans and recipes."));
-  // Not addHelpOption(): its --help-all offers the toolkit's own options, which this
-  // program does not take.
+  // Not addHelpOption(): its --help-all needs the application object to list the
+  // toolkit's options.
   const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")},
                                 QStringLiteral("Displays this help."));
   parser.addOption(help);
@@ -28,6 +51,9 @@ CommandLine ParseCommandLine(const QStringList& arguments) {
                                     QStringLiteral("Use the data file at <path> instead of your own copy."),
                                     QStringLiteral("path"));
   parser.addOption(dataFile);
+  // "-platform x" as the toolkit reads it, not as the short options -p -l -a ...
+  parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
+  AcceptToolkitOptions(parser);
 
   CommandLine result;
   const QString name = QString::fromLatin1(kProgramName);

@@ -17,11 +17,13 @@ struct Case {
 TEST(ParseCommandLine, EndsAtOnceForHelpVersionAndMistakes) {
   const Case cases[] = {
       {{}, std::nullopt, "", ""},
+      {{"-platform", "offscreen", "-session", "1a2b", "-style=fusion", "-reverse"}, std::nullopt, "", ""},
       {{"--help"}, 0, "--data-file <path>", ""},
       {{"-h"}, 0, "Usage: verimund [options]", ""},
       {{"--version"}, 0, "verimund 2.0.0\n", ""},
       {{"--frobnicate"}, 1, "", "verimund: Unknown option 'frobnicate'.\nTry 'verimund --help'"},
       {{"--help-all"}, 1, "", "Unknown option 'help-all'"},
+      {{"-platform"}, 1, "", "Missing value after '-platform'"},
       {{"--data-file"}, 1, "", "Missing value after '--data-file'"},
       {{"some.vrm"}, 1, "", "unexpected argument 'some.vrm'"},
   };
