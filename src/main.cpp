@@ -82,8 +82,8 @@ int main(int argc, char** argv) {
     return *status;
   }
   if (location.copyFrom) {
-    if (const store::Status made = app::MakeUserCopy(*location.copyFrom, location.path); !made) {
-      return EndCannotStart(made.message());
+    if (const std::optional<std::string> failure = app::MakeUserCopy(*location.copyFrom, location.path)) {
+      return EndCannotStart(*failure);
     }
     // The new file's identity is the key that later starts will look for.
     if (const std::optional<int> status = ClaimInstance(instance, location.path)) {
@@ -94,8 +94,8 @@ int main(int argc, char** argv) {
   if (lock.Lock(location.path) == app::DataFileLock::Outcome::InUse) {
     return EndInUse(location.path);
   }
-  // A journal left by an interrupted save is played back here, under the lock and
-  // before the signature test that Start runs.
+  // Start opens the file only now that it is locked, so a journal that an interrupted
+  // save left is played back, before the signature test, with the file to itself.
 
   std::unique_ptr<app::MDIForm1> window = app::MDIForm1::Start(QFile::decodeName(location.path.c_str()));
   if (window == nullptr) {

@@ -110,25 +110,25 @@ bool PlaceWithoutReplacing(const std::string& temporary, const std::string& targ
 
 }  // namespace
 
-store::Status MakeUserCopy(const std::string& shipped, const std::string& target) {
+std::optional<std::string> MakeUserCopy(const std::string& shipped, const std::string& target) {
   const fs::path targetPath(target);
   const fs::path folder = targetPath.parent_path();
   const std::string failure = "cannot make your data file " + target + ": ";
   std::error_code error;
   fs::create_directories(folder, error);
   if (error) {
-    return store::Status::Failure(failure + error.message());
+    return failure + error.message();
   }
   RemoveLeftovers(targetPath);
 
   Descriptor source(::open(shipped.c_str(), O_RDONLY | O_CLOEXEC));
   if (source.get() < 0) {
-    return store::Status::Failure(failure + "cannot read " + shipped + ": " + Reason(errno));
+    return failure + "cannot read " + shipped + ": " + Reason(errno);
   }
   std::string temporary = (folder / (TemporaryPrefix(targetPath) + "XXXXXX")).string();
   Descriptor copy(::mkostemp(temporary.data(), O_CLOEXEC));
   if (copy.get() < 0) {
-    return store::Status::Failure(failure + Reason(errno));
+    return failure + Reason(errno);
   }
   std::string why = CopyContent(source.get(), copy.get());
   if (why.empty() && copy.Close() != 0) {
@@ -140,14 +140,14 @@ store::Status MakeUserCopy(const std::string& shipped, const std::string& target
   }
   ::unlink(temporary.c_str());
   if (!why.empty()) {
-    return store::Status::Failure(failure + why);
+    return failure + why;
   }
   // The new name itself must survive a crash too.
   Descriptor folderFd(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
   if (folderFd.get() >= 0) {
     ::fsync(folderFd.get());
   }
-  return store::Status::Ok();
+  return std::nullopt;
 }
 
 }  // namespace app

@@ -1,9 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <optional>
 #include <string>
-
-#include "store/data_file.h"
 
 namespace app {
 
@@ -11,8 +10,8 @@ namespace app {
 // folder. The bytes go to a temporary file beside the target, are flushed, and are then
 // linked into place without replacing: a crash leaves no half-made data file, two first
 // starts cannot both write it, and a file already at `target` is kept as it is.
-// Temporary files left by an earlier crash are removed first. On failure nothing is
-// left behind and the message says why.
-store::Status MakeUserCopy(const std::string& shipped, const std::string& target);
+// Temporary files left by an earlier crash are removed first. Returns why the copy
+// could not be made, with nothing left behind, or nothing when the file is in place.
+[[nodiscard]] std::optional<std::string> MakeUserCopy(const std::string& shipped, const std::string& target);
 
 }  // namespace app

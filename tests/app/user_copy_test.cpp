@@ -61,12 +61,12 @@ class UserCopy : public ::testing::Test {
 };
 
 TEST_F(UserCopy, MakesTheFolderAndAFullCopyAndNeverOverwrites) {
-  ASSERT_TRUE(app::MakeUserCopy(m_shipped, m_target).ok());
+  ASSERT_EQ(app::MakeUserCopy(m_shipped, m_target), std::nullopt);
   EXPECT_EQ(ReadAll(m_target), m_content);
   EXPECT_EQ(Names(m_folder), std::vector<std::string>{"Vrmd98.vrm"});
 
   std::ofstream(m_target, std::ios::binary | std::ios::trunc) << "VRMD9803 the user's edits";
-  EXPECT_TRUE(app::MakeUserCopy(m_shipped, m_target).ok());
+  EXPECT_EQ(app::MakeUserCopy(m_shipped, m_target), std::nullopt);
   EXPECT_EQ(ReadAll(m_target), "VRMD9803 the user's edits");
   EXPECT_EQ(Names(m_folder), std::vector<std::string>{"Vrmd98.vrm"});
 }
@@ -79,13 +79,13 @@ TEST_F(UserCopy, AFullDiskLeavesNothingAndSaysWhy) {
   rlimit small = old;
   small.rlim_cur = 100000;
   ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
-  const store::Status made = app::MakeUserCopy(m_shipped, m_target);
+  const std::optional<std::string> failure = app::MakeUserCopy(m_shipped, m_target);
   ::setrlimit(RLIMIT_FSIZE, &old);
   std::signal(SIGXFSZ, oldHandler);
 
-  ASSERT_FALSE(made.ok());
-  EXPECT_NE(made.message().find(m_target.string()), std::string::npos) << made.message();
-  EXPECT_NE(made.message().find("File too large"), std::string::npos) << made.message();
+  ASSERT_TRUE(failure.has_value());
+  EXPECT_NE(failure->find(m_target.string()), std::string::npos) << *failure;
+  EXPECT_NE(failure->find("File too large"), std::string::npos) << *failure;
   EXPECT_TRUE(Names(m_folder).empty());
 }
 
@@ -110,10 +110,10 @@ TEST_F(UserCopy, AnUnwritableFolderLeavesNothingAndSaysWhy) {
       ::_exit(2);
     }
     const bool couldWrite = ::access(m_folder.c_str(), W_OK) == 0;
-    const store::Status made = app::MakeUserCopy(m_shipped, m_target);
-    const std::string report = (couldWrite ? "COULD-WRITE " : "") + made.message();
+    const std::optional<std::string> failure = app::MakeUserCopy(m_shipped, m_target);
+    const std::string report = (couldWrite ? "COULD-WRITE " : "") + failure.value_or("");
     [[maybe_unused]] const ssize_t sent = ::write(pipe[1], report.data(), report.size());
-    ::_exit(made.ok() ? 1 : 0);
+    ::_exit(failure ? 0 : 1);
   }
   ::close(pipe[1]);
   std::string report;
@@ -138,7 +138,7 @@ TEST_F(UserCopy, ACrashBeforeTheLinkLeavesNoDataFileAndTheNextStartCleansUp) {
   const pid_t child = ::fork();
   ASSERT_GE(child, 0);
   if (child == 0) {
-    ::_exit(app::MakeUserCopy(pipePath, m_target).ok() ? 0 : 1);
+    ::_exit(app::MakeUserCopy(pipePath, m_target) ? 1 : 0);
   }
   const int feed = ::open(pipePath.c_str(), O_WRONLY);
   ASSERT_GE(feed, 0);
@@ -161,7 +161,7 @@ TEST_F(UserCopy, ACrashBeforeTheLinkLeavesNoDataFileAndTheNextStartCleansUp) {
 
   EXPECT_FALSE(fs::exists(m_target));
   ASSERT_EQ(Names(m_folder).size(), 1u) << "the killed copy left its temporary file";
-  ASSERT_TRUE(app::MakeUserCopy(m_shipped, m_target).ok());
+  ASSERT_EQ(app::MakeUserCopy(m_shipped, m_target), std::nullopt);
   EXPECT_EQ(ReadAll(m_target), m_content);
   EXPECT_EQ(Names(m_folder), std::vector<std::string>{"Vrmd98.vrm"});
 }
