@@ -10,6 +10,7 @@ packages=(
   clang-format
   units
   xvfb xauth imagemagick fonts-dejavu-core xdotool
+  desktop-file-utils appstream
   hyperfine jq time
 )
 

@@ -2,9 +2,7 @@
 
 #include <QCloseEvent>
 #include <QColor>
-#include <QCoreApplication>
 #include <QDesktopServices>
-#include <QDir>
 #include <QGuiApplication>
 #include <QMetaObject>
 #include <QPainter>
@@ -17,6 +15,7 @@
 #include "app/build_settings.h"
 #include "app/custom_tool_bar.h"
 #include "app/message_box.h"
+#include "app/program_places.h"
 #include "app/twips.h"
 #include "app/window_position.h"
 #include "converter/general_converter.h"
@@ -95,10 +94,6 @@ QPushButton* AddButton(QWidget& panel, const ButtonSpec& control) {
 
 QString TrimmedName(const store::DataFile& file, store::RecordNumber record) {
   return QString::fromStdString(file.Read<store::UnitRecord>(record).record.Name);
-}
-
-QString ProgramFolderFile(const char* name) {
-  return QDir(QCoreApplication::applicationDirPath()).filePath(QString::fromLatin1(name));
 }
 
 }  // namespace
@@ -328,7 +323,10 @@ void MDIForm1::OpenWebPage() {
 }
 
 void MDIForm1::ReadmeFile() {
-  QDesktopServices::openUrl(QUrl::fromLocalFile(ProgramFolderFile("readme.txt")));
+  const QString readme = ReadmePath();
+  if (!readme.isEmpty()) {
+    QDesktopServices::openUrl(QUrl::fromLocalFile(readme));
+  }
 }
 
 void MDIForm1::ShowGroupNamesDialog() {
@@ -349,6 +347,11 @@ QMdiSubWindow* MDIForm1::ShowChild(ChildForm* form) {
   }
   QMdiSubWindow* window = m_mdiArea->addSubWindow(form, flags);
   window->setAttribute(Qt::WA_DeleteOnClose);
+  // The frame does not take the form's icon by itself: without this every frame shows
+  // the program's icon, the clock's face too.
+  if (form->testAttribute(Qt::WA_SetWindowIcon)) {
+    window->setWindowIcon(form->windowIcon());
+  }
   // The designed size is the area the controls are laid out in; a frame adds its title
   // bar and borders around it, so the controls at the bottom stay visible.
   const QMargins frame = window->contentsMargins();

@@ -1,0 +1,82 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "app/data_location.h"
+
+#include <unistd.h>
+
+#include <filesystem>
+
+namespace app {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr const char* kFolderName = "verimund";
+
+bool Exists(const std::string& path) { return ::access(path.c_str(), F_OK) == 0; }
+bool Readable(const std::string& path) { return ::access(path.c_str(), R_OK) == 0; }
+// access() asks with the real user's rights, as the program will open the file, and
+// reports a read-only mount too.
+bool Writable(const std::string& path) { return ::access(path.c_str(), W_OK) == 0; }
+
+// Where a file the program comes with may be, most wanted first: beside the program,
+// in the installation's own share folder (/usr/bin/verimund -> /usr/share/...), then
+// in each of the data folders.
+std::vector<std::string> ShippedCandidates(const std::string& programFolder, const std::string& name,
+                                           const std::vector<std::string>& dataFolders,
+                                           const fs::path& relative) {
+  std::vector<std::string> files{(fs::path(programFolder) / name).string(),
+                                 (fs::path(programFolder).parent_path() / "share" / relative).string()};
+  for (const std::string& folder : dataFolders) {
+    files.push_back((fs::path(folder) / relative).string());
+  }
+  return files;
+}
+
+}  // namespace
+
+DataLocation ChooseDataLocation(const LocationFacts& facts) {
+  if (facts.namedFile) {
+    return {DataLocation::Mode::Named, *facts.namedFile, std::nullopt};
+  }
+  if (facts.besideProgramExists && facts.besideProgramWritable && facts.programFolderWritable) {
+    return {DataLocation::Mode::Portable, facts.besideProgram, std::nullopt};
+  }
+  DataLocation location{DataLocation::Mode::User, facts.userCopy, std::nullopt};
+  if (!facts.userCopyExists && !facts.shippedFiles.empty()) {
+    location.copyFrom = facts.shippedFiles.front();
+  }
+  return location;
+}
+
+LocationFacts GatherLocationFacts(const std::optional<std::string>& namedFile,
+                                  const std::string& programFolder, const std::string& dataHome,
+                                  const std::vector<std::string>& dataFolders) {
+  LocationFacts facts;
+  facts.namedFile = namedFile;
+  facts.besideProgram = (fs::path(programFolder) / kDataFileName).string();
+  facts.besideProgramExists = Exists(facts.besideProgram);
+  facts.besideProgramWritable = Writable(facts.besideProgram);
+  facts.programFolderWritable = Writable(programFolder);
+  facts.userCopy = (fs::path(dataHome) / kFolderName / kDataFileName).string();
+  facts.userCopyExists = Exists(facts.userCopy);
+
+  for (const std::string& candidate :
+       ShippedCandidates(programFolder, kDataFileName, dataFolders, fs::path(kFolderName) / kDataFileName)) {
+    if (candidate != facts.userCopy && Readable(candidate)) {
+      facts.shippedFiles.push_back(candidate);
+    }
+  }
+  return facts;
+}
+
+std::string FindReadme(const std::string& programFolder, const std::vector<std::string>& dataFolders) {
+  for (const std::string& candidate : ShippedCandidates(programFolder, "readme.txt", dataFolders,
+                                                        fs::path("doc") / kFolderName / "readme.txt")) {
+    if (Readable(candidate)) {
+      return candidate;
+    }
+  }
+  return {};
+}
+
+}  // namespace app

@@ -1,0 +1,59 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "app/application_icon.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QMdiSubWindow>
+#include <QPushButton>
+#include <QTest>
+
+#include "app/mdi_form1.h"
+#include "data_file_fixture.h"
+#include "tools/fun_clock.h"
+
+namespace {
+
+QImage Drawn(const QIcon& icon, int size) { return icon.pixmap(size).toImage(); }
+
+TEST(ApplicationIcon, HasADrawingForEverySizeThatIsNotBlank) {
+  const QIcon icon = app::ApplicationIcon();
+  for (int size : {16, 24, 32, 48, 64, 128, 256}) {
+    SCOPED_TRACE(size);
+    ASSERT_TRUE(icon.availableSizes().contains(QSize(size, size)));
+    const QImage image = Drawn(icon, size);
+    EXPECT_EQ(image.size(), QSize(size, size));
+    // Transparent corners, an opaque middle.
+    EXPECT_EQ(qAlpha(image.pixel(0, 0)), 0);
+    EXPECT_EQ(qAlpha(image.pixel(size / 2, size / 2)), 255);
+  }
+}
+
+TEST(ApplicationIcon, MarksTheMainWindowAndEveryChildWindowButTheClock) {
+  const QIcon before = QApplication::windowIcon();
+  QApplication::setWindowIcon(app::ApplicationIcon());
+  testing_support::TempDataFile data;
+  auto window = app::MDIForm1::Start(data.QPath());
+  ASSERT_NE(window, nullptr);
+  const QImage ours = Drawn(app::ApplicationIcon(), 16);
+  EXPECT_EQ(Drawn(window->windowIcon(), 16), ours);
+
+  for (const char* name : {"Command15", "Command14", "Command13", "Command16", "Command19", "Command17",
+                           "Command23", "Command1"}) {
+    QTest::mouseClick(window->menuWidget()->findChild<QPushButton*>(name), Qt::LeftButton);
+  }
+  window->ShowGroupNamesDialog();
+  ASSERT_EQ(window->MdiArea()->subWindowList().size(), 9);
+  for (QMdiSubWindow* child : window->MdiArea()->subWindowList()) {
+    SCOPED_TRACE(child->widget()->objectName().toStdString());
+    // The clock's frame shows the face the clock chose, every other frame the program's icon.
+    const bool clock = qobject_cast<tools::FunClock*>(child->widget()) != nullptr;
+    const QImage expected = clock ? Drawn(child->widget()->windowIcon(), 16) : ours;
+    EXPECT_EQ(Drawn(child->windowIcon(), 16), expected);
+    EXPECT_EQ(expected == ours, !clock);
+  }
+  window.reset();
+  QApplication::setWindowIcon(before);
+}
+
+}  // namespace

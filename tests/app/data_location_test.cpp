@@ -1,0 +1,111 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "app/data_location.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "support/temp_folder.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using app::DataLocation;
+using Mode = DataLocation::Mode;
+
+constexpr const char* kBeside = "/opt/vm/bin/Vrmd98.vrm";
+constexpr const char* kUserCopy = "/home/u/.local/share/verimund/Vrmd98.vrm";
+constexpr const char* kInstalled = "/opt/vm/share/verimund/Vrmd98.vrm";
+
+struct Case {
+  const char* name;
+  app::LocationFacts facts;
+  DataLocation expected;
+};
+
+app::LocationFacts Facts(bool besideExists, bool besideWritable, bool folderWritable, bool userCopyExists,
+                         std::vector<std::string> shipped) {
+  return {std::nullopt,   kBeside,   besideExists,   besideWritable,
+          folderWritable, kUserCopy, userCopyExists, std::move(shipped)};
+}
+
+TEST(ChooseDataLocation, FromWhatIsOnDisk) {
+  app::LocationFacts named = Facts(true, true, true, true, {kBeside});
+  named.namedFile = "/data/mine.vrm";
+  const Case cases[] = {
+      {"portable, file and folder writable",
+       Facts(true, true, true, false, {kBeside}),
+       {Mode::Portable, kBeside, std::nullopt}},
+      {"portable file read-only: copied for the user",
+       Facts(true, false, true, false, {kBeside, kInstalled}),
+       {Mode::User, kUserCopy, kBeside}},
+      {"program folder read-only: copied for the user",
+       Facts(true, true, false, false, {kBeside}),
+       {Mode::User, kUserCopy, kBeside}},
+      {"user copy present: used, never copied again",
+       Facts(true, false, false, true, {kBeside}),
+       {Mode::User, kUserCopy, std::nullopt}},
+      {"user copy absent, installed file shipped",
+       Facts(false, false, false, false, {kInstalled}),
+       {Mode::User, kUserCopy, kInstalled}},
+      {"nothing shipped: the user copy's path is reported missing",
+       Facts(false, false, true, false, {}),
+       {Mode::User, kUserCopy, std::nullopt}},
+      {"--data-file wins over everything", named, {Mode::Named, "/data/mine.vrm", std::nullopt}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(app::ChooseDataLocation(c.facts), c.expected);
+  }
+}
+
+// An installation laid out in a temporary folder: prefix/bin, prefix/share, a user's
+// data folder and a system data folder.
+class Layout : public ::testing::Test {
+ protected:
+  void SetUp() override { fs::create_directories(Bin()); }
+
+  fs::path Bin() const { return m_root / "prefix" / "bin"; }
+  fs::path Home() const { return m_root / "home" / "share"; }
+  fs::path System() const { return m_root / "system" / "share"; }
+  std::string Put(const fs::path& path) const {
+    fs::create_directories(path.parent_path());
+    std::ofstream(path) << "VRMD9803";
+    return path.string();
+  }
+  app::LocationFacts Gather() const {
+    return app::GatherLocationFacts(std::nullopt, Bin().string(), Home().string(),
+                                    {Home().string(), System().string()});
+  }
+
+  testing_support::TempFolder m_folder;
+  const fs::path& m_root = m_folder.path();
+};
+
+TEST_F(Layout, ShippedFilesAreFoundBesideTheProgramThenInShareThenInTheDataFolders) {
+  const std::string system = Put(System() / "verimund" / "Vrmd98.vrm");
+  EXPECT_EQ(Gather().shippedFiles, std::vector<std::string>{system});
+  const std::string installed = Put(m_root / "prefix" / "share" / "verimund" / "Vrmd98.vrm");
+  const std::string beside = Put(Bin() / "Vrmd98.vrm");
+  const std::string userCopy = Put(Home() / "verimund" / "Vrmd98.vrm");
+
+  const app::LocationFacts facts = Gather();
+  EXPECT_EQ(facts.shippedFiles, (std::vector<std::string>{beside, installed, system}));
+  EXPECT_EQ(facts.besideProgram, beside);
+  EXPECT_TRUE(facts.besideProgramExists);
+  EXPECT_EQ(facts.userCopy, userCopy);
+  EXPECT_TRUE(facts.userCopyExists);
+}
+
+TEST_F(Layout, TheReadmeBesideTheProgramComesBeforeTheInstalledOne) {
+  EXPECT_EQ(app::FindReadme(Bin().string(), {System().string()}), "");
+  const std::string system = Put(System() / "doc" / "verimund" / "readme.txt");
+  EXPECT_EQ(app::FindReadme(Bin().string(), {System().string()}), system);
+  const std::string installed = Put(m_root / "prefix" / "share" / "doc" / "verimund" / "readme.txt");
+  EXPECT_EQ(app::FindReadme(Bin().string(), {System().string()}), installed);
+  const std::string beside = Put(Bin() / "readme.txt");
+  EXPECT_EQ(app::FindReadme(Bin().string(), {System().string()}), beside);
+}
+
+}  // namespace
