@@ -206,7 +206,9 @@ TEST_F(DataFileTool, SourceErrorsNameFileAndLineAndWriteNothing) {
            "unit | 1 | A name far longer than thirty-six characters | 2\n"
            "unit | 1 | Ohm (Ω) | 2\n"
            "category | 5 | Again | 2\n"
-           "frobnicate | 1\n");
+           "frobnicate | 1\n"
+           "category | 6 | Huge | 2\n"
+           "unit | 1 | Googolplex-ish | 1E+6108^50\n");
   const ToolRun run = Tool("build " + Path("bad.vrm") + " " + Path("bad.txt"));
   EXPECT_EQ(run.status, 1);
   const std::string file = Path("bad.txt");
@@ -218,6 +220,7 @@ TEST_F(DataFileTool, SourceErrorsNameFileAndLineAndWriteNothing) {
            file + ":6: unit name 'Ohm (Ω)' has a character outside Windows-1252",
            file + ":7: category 5 appears twice",
            file + ":8: unknown line 'frobnicate'",
+           file + ":10: size '1E+6108^50': the exact value needs more than 10,000 digits",
        }) {
     EXPECT_NE(run.output.find(expected), std::string::npos) << expected << "\nin:\n" << run.output;
   }
