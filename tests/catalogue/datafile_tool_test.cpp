@@ -2,7 +2,11 @@
 // overwrite without --force.
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -20,8 +24,9 @@ struct ToolRun {
   std::string output;  // standard output and error together
 };
 
-ToolRun Tool(const std::string& arguments) {
-  const std::string command = std::string(VRM_DATAFILE_TOOL) + " " + arguments + " 2>&1";
+// Runs the tool with the arguments, or the whole command line when `arguments` is one.
+ToolRun Tool(const std::string& arguments, bool addTool = true) {
+  const std::string command = (addTool ? std::string(VRM_DATAFILE_TOOL) + " " : "") + arguments + " 2>&1";
   std::FILE* pipe = popen(command.c_str(), "r");
   std::string output;
   char buffer[4096];
@@ -169,6 +174,62 @@ TEST_F(DataFileTool, NeverOverwritesWithoutForce) {
   EXPECT_EQ(Tool("build --force " + Path("user.vrm") + " " + Path("source.txt")).status, 0);
   EXPECT_EQ(ReadAll(Path("user.vrm")).size(), 4833u * 60u);
   EXPECT_FALSE(fs::exists(Path("user.vrm.new")));
+}
+
+// A backup made with dump must never look complete when the file could not be read.
+TEST_F(DataFileTool, RefusesWhatIsNotARegularFileAndFailsOnReadErrors) {
+  fs::create_directory(Path("folder"));
+  ASSERT_EQ(::mkfifo(Path("fifo").c_str(), 0600), 0);
+  const struct {
+    std::string path;
+    const char* message;
+  } cases[] = {
+      {Path("folder"), "is not a regular file"},
+      {Path("fifo"), "is not a regular file"},  // opening it must not wait for a writer
+      {"/dev/zero", "is not a regular file"},
+      {Path("missing.vrm"), "No such file or directory"},
+      // A regular file whose first read fails for real: nothing is mapped at address 0.
+      {"/proc/self/mem", "Input/output error"},
+  };
+  const std::string tool = "timeout 20 " + std::string(VRM_DATAFILE_TOOL) + " ";
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.path);
+    for (const std::string& command :
+         {std::string("check "), std::string("dump "), "build " + Path("b.vrm") + " "}) {
+      SCOPED_TRACE(command);
+      const ToolRun run =
+          Tool("timeout 20 " + std::string(VRM_DATAFILE_TOOL) + " " + command + c.path, false);
+      EXPECT_EQ(run.status, 1);
+      EXPECT_NE(run.output.find(c.message), std::string::npos) << run.output;
+      EXPECT_EQ(run.output.find("signature"), std::string::npos) << "nothing was dumped or checked";
+    }
+    EXPECT_EQ(Tool(tool + "dump " + c.path + " " + Path("backup.txt"), false).status, 1);
+    EXPECT_FALSE(fs::exists(Path("backup.txt")));
+  }
+}
+
+TEST_F(DataFileTool, WriteErrorsFailAndKeepTheOldFile) {
+  ASSERT_EQ(Tool("build " + Path("a.vrm") + " " + Path("source.txt")).status, 0);
+  EXPECT_EQ(Tool("dump " + Path("a.vrm") + " >/dev/full").status, 1);
+
+  // CI runs as root, which writes anywhere: the tool then runs as nobody.
+  fs::create_directory(Path("shelf"));
+  WriteAll(Path("shelf/user.vrm"), "the user's edits");
+  fs::permissions(Path("shelf"), fs::perms::owner_read | fs::perms::owner_exec | fs::perms::group_read |
+                                     fs::perms::group_exec | fs::perms::others_read | fs::perms::others_exec);
+  fs::permissions(m_dir, fs::perms::others_read | fs::perms::others_exec, fs::perm_options::add);
+  const std::string asUser = ::geteuid() == 0 ? "setpriv --reuid=65534 --regid=65534 --clear-groups " : "";
+  ASSERT_NE(std::system((asUser + "touch " + Path("shelf/probe") + " 2>/dev/null").c_str()), 0)
+      << "the folder must really be read-only for the tool";
+  const ToolRun run =
+      Tool(asUser + VRM_DATAFILE_TOOL + " build --force " + Path("shelf/user.vrm") + " " + Path("source.txt"),
+           false);
+  EXPECT_EQ(run.status, 1);
+  EXPECT_NE(run.output.find("cannot create " + Path("shelf/user.vrm.new") + ": Permission denied"),
+            std::string::npos)
+      << run.output;
+  EXPECT_EQ(ReadAll(Path("shelf/user.vrm")), "the user's edits");
+  fs::permissions(Path("shelf"), fs::perms::owner_all);
 }
 
 TEST_F(DataFileTool, ListingFollowsTheGuideAndCountsShownUnits) {
