@@ -277,12 +277,12 @@ std::optional<Radix> ReadRadixNumber(std::string_view text) {
   return radix;
 }
 
-// Exponents saturate here, far beyond the double range, so that adding the mantissa's
-// digit positions to one can never overflow: "1e9223372036854775807" is simply huge.
 // The power of ten of the smallest subnormal double, 4.9e-324: anything whose first
 // digit stands lower rounds to zero.
 constexpr long long kSmallestSubnormalPower = -324;
 
+// Exponents saturate here, far beyond the double range, so that adding the mantissa's
+// digit positions to one can never overflow: "1e9223372036854775807" is simply huge.
 constexpr long long kExponentLimit = 1LL << 52;
 
 // "[+-]digits" of any length.
