@@ -93,10 +93,13 @@ bool ReadFile(const std::string& path, std::string& bytes) {
 bool WriteAll(int fd, const std::string& bytes) {
   for (std::size_t done = 0; done < bytes.size();) {
     const ssize_t put = ::write(fd, bytes.data() + done, bytes.size() - done);
-    if (put < 0 && errno != EINTR) {
+    if (put <= 0) {
+      if (put < 0 && errno == EINTR) {
+        continue;
+      }
       return false;
     }
-    done += put > 0 ? static_cast<std::size_t>(put) : 0;
+    done += static_cast<std::size_t>(put);
   }
   return true;
 }
