@@ -219,11 +219,13 @@ TEST_F(DataFileTool, WriteErrorsFailAndKeepTheOldFile) {
                                      fs::perms::group_exec | fs::perms::others_read | fs::perms::others_exec);
   fs::permissions(m_dir, fs::perms::others_read | fs::perms::others_exec, fs::perm_options::add);
   const std::string asUser = ::geteuid() == 0 ? "setpriv --reuid=65534 --regid=65534 --clear-groups " : "";
+  // A copy nobody can reach, wherever the build folder lies.
+  fs::copy_file(VRM_DATAFILE_TOOL, Path("vrm_datafile"));
   ASSERT_NE(std::system((asUser + "touch " + Path("shelf/probe") + " 2>/dev/null").c_str()), 0)
       << "the folder must really be read-only for the tool";
-  const ToolRun run =
-      Tool(asUser + VRM_DATAFILE_TOOL + " build --force " + Path("shelf/user.vrm") + " " + Path("source.txt"),
-           false);
+  const ToolRun run = Tool(
+      asUser + Path("vrm_datafile") + " build --force " + Path("shelf/user.vrm") + " " + Path("source.txt"),
+      false);
   EXPECT_EQ(run.status, 1);
   EXPECT_NE(run.output.find("cannot create " + Path("shelf/user.vrm.new") + ": Permission denied"),
             std::string::npos)
