@@ -33,6 +33,21 @@ Natural Natural::PowerOfTen(int exponent) {
   return result;
 }
 
+Natural Natural::FromDigits(std::string_view digits) {
+  Natural result;
+  for (std::size_t end = digits.size(); end > 0;) {
+    const std::size_t begin = end > std::size_t{kLimbDigits} ? end - kLimbDigits : 0;
+    std::uint32_t limb = 0;
+    for (std::size_t i = begin; i < end; ++i) {
+      limb = limb * 10 + static_cast<std::uint32_t>(digits[i] - '0');
+    }
+    result.m_limbs.push_back(limb);
+    end = begin;
+  }
+  result.Trim();
+  return result;
+}
+
 void Natural::Trim() {
   while (!m_limbs.empty() && m_limbs.back() == 0) {
     m_limbs.pop_back();
@@ -138,13 +153,18 @@ Rational operator/(const Rational& a, const Rational& b) {
   return quotient;
 }
 
-Rational Rational::Power(int exponent) const {
+std::optional<Rational> Rational::Power(int exponent) const {
   Rational result(1);
   for (int i = 0; i < (exponent < 0 ? -exponent : exponent); ++i) {
     result = result * *this;
+    if (result.Digits() > kMaxExactDigits) {
+      return std::nullopt;
+    }
   }
   return exponent < 0 ? Rational(1) / result : result;
 }
+
+int Rational::Digits() const { return std::max(m_numerator.DecimalDigits(), m_denominator.DecimalDigits()); }
 
 std::optional<Rational> Rational::FromDecimal(std::string_view text) {
   Rational value;
@@ -154,7 +174,7 @@ std::optional<Rational> Rational::FromDecimal(std::string_view text) {
     ++at;
   }
   std::string digits;
-  int fractionDigits = 0;
+  long long fractionDigits = 0;
   bool point = false;
   for (; at < text.size(); ++at) {
     if (std::isdigit(static_cast<unsigned char>(text[at]))) {
@@ -169,7 +189,9 @@ std::optional<Rational> Rational::FromDecimal(std::string_view text) {
   if (digits.empty()) {
     return std::nullopt;
   }
-  int exponent = 0;
+  // Saturates far beyond any power of ten that fits the digit limit.
+  constexpr long long kExponentLimit = 1LL << 40;
+  long long exponent = 0;
   if (at < text.size() && (text[at] == 'E' || text[at] == 'e')) {
     ++at;
     bool negativeExponent = false;
@@ -178,8 +200,8 @@ std::optional<Rational> Rational::FromDecimal(std::string_view text) {
       ++at;
     }
     const std::size_t start = at;
-    for (; at < text.size() && std::isdigit(static_cast<unsigned char>(text[at])) && exponent < 10000; ++at) {
-      exponent = exponent * 10 + (text[at] - '0');
+    for (; at < text.size() && std::isdigit(static_cast<unsigned char>(text[at])); ++at) {
+      exponent = std::min(exponent * 10 + (text[at] - '0'), kExponentLimit);
     }
     if (at == start) {
       return std::nullopt;
@@ -189,14 +211,18 @@ std::optional<Rational> Rational::FromDecimal(std::string_view text) {
   if (at != text.size()) {
     return std::nullopt;
   }
-  for (char digit : digits) {
-    value.m_numerator = value.m_numerator * Natural(10) + Natural(static_cast<std::uint64_t>(digit - '0'));
+  value.m_numerator = Natural::FromDigits(digits);
+  if (value.IsZero()) {
+    return Rational(0);
   }
-  exponent -= fractionDigits;
-  if (exponent >= 0) {
-    value.m_numerator = value.m_numerator * Natural::PowerOfTen(exponent);
+  // A shift beyond the limit is cut to one just past it: the value is then too long
+  // either way, and building it stays quick.
+  const long long shift =
+      std::clamp(exponent - fractionDigits, -kMaxExactDigits - 1LL, kMaxExactDigits + 1LL);
+  if (shift >= 0) {
+    value.m_numerator = value.m_numerator * Natural::PowerOfTen(static_cast<int>(shift));
   } else {
-    value.m_denominator = Natural::PowerOfTen(-exponent);
+    value.m_denominator = Natural::PowerOfTen(static_cast<int>(-shift));
   }
   return value;
 }
@@ -292,7 +318,7 @@ class ExpressionParser {
       if (op == '/' && right->IsZero()) {
         return Fail("division by zero");
       }
-      value = op == '*' ? *value * *right : *value / *right;
+      value = WithinLimit(op == '*' ? *value * *right : *value / *right);
     }
     return value;
   }
@@ -320,7 +346,11 @@ class ExpressionParser {
     if (exponent < 0 && value->IsZero()) {
       return Fail("division by zero");
     }
-    return value->Power(exponent);
+    std::optional<Rational> power = value->Power(exponent);
+    if (!power) {
+      return Fail(kTooLong);
+    }
+    return power;
   }
 
   std::optional<Rational> Atom() {
@@ -329,8 +359,12 @@ class ExpressionParser {
       return Fail("expression ends too early");
     }
     if (m_text[m_at] == '(') {
+      if (++m_depth > kMaxDepth) {
+        return Fail("brackets nested more than " + std::to_string(kMaxDepth) + " deep");
+      }
       ++m_at;
       std::optional<Rational> inner = Expression();
+      --m_depth;
       SkipBlanks();
       if (inner && (m_at >= m_text.size() || m_text[m_at] != ')')) {
         return Fail("missing ')'");
@@ -354,7 +388,14 @@ class ExpressionParser {
       return Fail("'" + std::string(m_text.substr(start, std::max<std::size_t>(m_at - start, 1))) +
                   "' is not a decimal number");
     }
-    return number;
+    return WithinLimit(*number);
+  }
+
+  std::optional<Rational> WithinLimit(Rational value) {
+    if (value.Digits() > kMaxExactDigits) {
+      return Fail(kTooLong);
+    }
+    return value;
   }
 
   void SkipBlanks() {
@@ -370,8 +411,13 @@ class ExpressionParser {
     return std::nullopt;
   }
 
+  static constexpr const char* kTooLong = "the exact value needs more than 10,000 digits";
+  // Each bracket is a level of recursion: a deep enough nest would overflow the stack.
+  static constexpr int kMaxDepth = 100;
+
   std::string_view m_text;
   std::size_t m_at = 0;
+  int m_depth = 0;
   std::string m_error;
 };
 

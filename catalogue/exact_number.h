@@ -12,12 +12,17 @@
 // ratios of big integers and rounded once, at the end.
 namespace catalogue {
 
+// The most digits a numerator or denominator may have: far above any definition, and
+// small enough that every step of an expression stays quick ("1E+6108^50" is refused).
+constexpr int kMaxExactDigits = 10'000;
+
 // A non-negative integer of any size, in base 10^9 limbs, least significant first.
 class Natural {
  public:
   Natural() = default;
   explicit Natural(std::uint64_t value);
   static Natural PowerOfTen(int exponent);
+  static Natural FromDigits(std::string_view digits);  // decimal digits only
 
   bool IsZero() const { return m_limbs.empty(); }
   int DecimalDigits() const;  // 0 for zero
@@ -44,14 +49,21 @@ class Rational {
   bool IsZero() const { return m_numerator.IsZero(); }
   bool IsNegative() const { return m_negative && !IsZero(); }
   bool IsOne() const { return !IsNegative() && m_numerator == m_denominator; }
+  // The larger of the numerator's and the denominator's digit counts, as written (the
+  // ratio is not reduced).
+  int Digits() const;
 
   friend Rational operator*(const Rational& a, const Rational& b);
   // The caller checks that b is not zero.
   friend Rational operator/(const Rational& a, const Rational& b);
-  Rational Power(int exponent) const;  // a negative exponent needs a non-zero value
+  // A negative exponent needs a non-zero value. nullopt when a step of the power would
+  // have more than kMaxExactDigits digits.
+  std::optional<Rational> Power(int exponent) const;
 
   // A plain decimal: optional sign, digits with an optional point, optional exponent:
   // "0.3048", "-2.5", ".5", "1E-05", "6.02214076e23". Nothing else, not even blanks.
+  // Takes time in proportion to the text, whatever its exponent: an exponent so large
+  // that the value would need more than kMaxExactDigits digits gives some such value.
   static std::optional<Rational> FromDecimal(std::string_view text);
 
   // The general number form to 15 significant digits, a half rounded away from zero:

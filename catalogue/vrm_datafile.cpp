@@ -2,13 +2,15 @@
 // back to that source form, checks one, and writes the catalogue listing of the
 // read-me document and the units' definitions. It never overwrites a file unless told
 // to with --force.
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
-#include <fstream>
 #include <iostream>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -33,41 +35,112 @@ constexpr const char* kUsage =
     "  --force      replace OUTPUT if it exists\n"
     "  --if-absent  leave an existing OUTPUT alone and succeed\n";
 
+bool Fail(const std::string& what, const std::string& path) {
+  std::cerr << "vrm_datafile: " << what << " " << path << ": " << std::strerror(errno) << "\n";
+  return false;
+}
+
+// Closes the descriptor on every way out.
+class Descriptor {
+ public:
+  explicit Descriptor(int fd) : m_fd(fd) {}
+  Descriptor(const Descriptor&) = delete;
+  Descriptor& operator=(const Descriptor&) = delete;
+  ~Descriptor() {
+    if (m_fd >= 0) {
+      ::close(m_fd);
+    }
+  }
+  int Get() const { return m_fd; }
+  // The close's own result: a deferred write error can surface only here.
+  bool Close() {
+    const int fd = m_fd;
+    m_fd = -1;
+    return ::close(fd) == 0;
+  }
+
+ private:
+  int m_fd;
+};
+
+// Only a regular file: a directory, a device or a FIFO is refused, not read as empty
+// or endless. Every read is checked, so an I/O error is never taken for the end.
 bool ReadFile(const std::string& path, std::string& bytes) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) {
-    std::cerr << "vrm_datafile: cannot read " << path << ": " << std::strerror(errno) << "\n";
+  // Non-blocking, so that opening a FIFO without a writer returns at once to be refused.
+  Descriptor file(::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
+  if (file.Get() < 0) {
+    return Fail("cannot open", path);
+  }
+  struct stat status {};
+  if (::fstat(file.Get(), &status) != 0) {
+    return Fail("cannot read", path);
+  }
+  if (!S_ISREG(status.st_mode)) {
+    std::cerr << "vrm_datafile: " << path << " is not a regular file\n";
     return false;
   }
-  std::ostringstream content;
-  content << in.rdbuf();
-  bytes = content.str();
+  bytes.clear();
+  char buffer[1 << 16];
+  for (;;) {
+    const ssize_t got = ::read(file.Get(), buffer, sizeof buffer);
+    if (got == 0) {
+      return true;
+    }
+    if (got < 0 && errno != EINTR) {
+      return Fail("cannot read", path);
+    }
+    if (got > 0) {
+      bytes.append(buffer, static_cast<std::size_t>(got));
+    }
+  }
+}
+
+bool WriteAll(int fd, const std::string& bytes) {
+  for (std::size_t done = 0; done < bytes.size();) {
+    const ssize_t put = ::write(fd, bytes.data() + done, bytes.size() - done);
+    if (put <= 0) {
+      if (put < 0 && errno == EINTR) {
+        continue;
+      }
+      return false;
+    }
+    done += static_cast<std::size_t>(put);
+  }
   return true;
 }
 
+// Makes a rename or a new name in the folder durable.
+bool SyncFolder(const std::string& path) {
+  const std::filesystem::path folder = std::filesystem::path(path).parent_path();
+  Descriptor directory(::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+  return directory.Get() >= 0 && ::fsync(directory.Get()) == 0;
+}
+
 // Without force, the file is created exclusively, so an existing one is never touched.
-// With force, the new content goes to a temporary file that then replaces the old one.
+// With force, the new content goes to a temporary file beside it, flushed to the disk
+// with its folder before it replaces the old one in one rename, so a crash leaves
+// either file whole.
 bool WriteFile(const std::string& path, const std::string& bytes, bool force) {
   const std::string target = force ? path + ".new" : path;
-  std::FILE* file = std::fopen(target.c_str(), force ? "wb" : "wbx");
-  if (file == nullptr) {
-    if (errno == EEXIST) {
+  if (force && ::unlink(target.c_str()) != 0 && errno != ENOENT) {
+    return Fail("cannot remove", target);
+  }
+  Descriptor file(::open(target.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666));
+  if (file.Get() < 0) {
+    if (errno == EEXIST && !force) {
       std::cerr << "vrm_datafile: " << path << " exists; not overwritten (use --force to replace it)\n";
-    } else {
-      std::cerr << "vrm_datafile: cannot create " << target << ": " << std::strerror(errno) << "\n";
+      return false;
     }
-    return false;
+    return Fail("cannot create", target);
   }
-  const bool written = std::fwrite(bytes.data(), 1, bytes.size(), file) == bytes.size();
-  const bool closed = std::fclose(file) == 0;
-  std::error_code error;
-  if (written && closed && force) {
-    std::filesystem::rename(target, path, error);
-  }
-  if (!written || !closed || error) {
-    std::cerr << "vrm_datafile: cannot write " << path << "\n";
-    std::filesystem::remove(target, error);
-    return false;
+  const bool written = WriteAll(file.Get(), bytes) && ::fsync(file.Get()) == 0 && file.Close() &&
+                       SyncFolder(target) &&
+                       (!force || (::rename(target.c_str(), path.c_str()) == 0 && SyncFolder(path)));
+  if (!written) {
+    const int error = errno;
+    ::unlink(target.c_str());
+    errno = error;
+    return Fail("cannot write", path);
   }
   return true;
 }
@@ -121,8 +194,12 @@ int Dump(const Arguments& args) {
   }
   const std::string text = catalogue::WriteSource(catalogue::ReadImage(catalogue::ImageFromBytes(bytes)));
   if (args.paths.size() == 1) {
-    std::cout << text;
-    return std::cout ? 0 : 1;
+    // Flushed here, so that a full disk or a closed pipe is an error and not lost at exit.
+    if (!(std::cout << text << std::flush) || std::fflush(stdout) != 0) {
+      Fail("cannot write", "to standard output");
+      return 1;
+    }
+    return 0;
   }
   return WriteFile(args.paths[1], text, args.force) ? 0 : 1;
 }

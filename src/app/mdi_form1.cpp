@@ -398,9 +398,21 @@ void MDIForm1::StartCalculator() {
 #ifdef Q_OS_WIN
   QProcess::startDetached(QStringLiteral("calc.exe"), {});
 #else
+  // Only absolute entries: "." or an empty entry would run whatever lies in the working
+  // folder under a calculator's name. With none left, nothing is searched at all, as an
+  // empty list would make findExecutable search the whole PATH.
+  QStringList searched;
+  for (const QString& entry : qEnvironmentVariable("PATH").split(QDir::listSeparator())) {
+    if (QDir::isAbsolutePath(entry)) {
+      searched << entry;
+    }
+  }
+  if (searched.isEmpty()) {
+    return;
+  }
   for (const char* name :
        {"gnome-calculator", "kcalc", "qalculate-qt", "qalculate-gtk", "galculator", "mate-calc", "xcalc"}) {
-    const QString program = QStandardPaths::findExecutable(QString::fromLatin1(name));
+    const QString program = QStandardPaths::findExecutable(QString::fromLatin1(name), searched);
     if (!program.isEmpty() && QProcess::startDetached(program, {})) {
       return;
     }

@@ -1,8 +1,10 @@
 #include "format/format.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <limits>
+#include <string>
 #include <system_error>
 
 #include "format/text_scan.h"
@@ -275,33 +277,72 @@ std::optional<Radix> ReadRadixNumber(std::string_view text) {
   return radix;
 }
 
-// Reads a plain ASCII number ("-12.5e3", digits on at least one side of the point).
-// Beyond the double range: an infinity of its sign; below it: zero.
-double ReadPlainNumber(std::string_view ascii) {
-  double value = 0;
-  const auto parsed = std::from_chars(ascii.data(), ascii.data() + ascii.size(), value);
-  if (parsed.ec != std::errc::result_out_of_range) {
-    return value;
+// The power of ten of the smallest subnormal double, 4.9e-324: anything whose first
+// digit stands lower rounds to zero.
+constexpr long long kSmallestSubnormalPower = -324;
+
+// Exponents saturate here, far beyond the double range, so that adding the mantissa's
+// digit positions to one can never overflow: "1e9223372036854775807" is simply huge.
+constexpr long long kExponentLimit = 1LL << 52;
+
+// "[+-]digits" of any length.
+long long ReadExponent(std::string_view text) {
+  const bool negative = !text.empty() && text.front() == '-';
+  if (!text.empty() && (text.front() == '-' || text.front() == '+')) {
+    text.remove_prefix(1);
   }
-  const bool negative = ascii.front() == '-';
-  // Too large or too small: the power of ten of the first significant digit tells.
-  const std::size_t e = ascii.find('e');
   long long exponent = 0;
-  if (e != std::string_view::npos) {
-    const std::size_t start = ascii[e + 1] == '+' ? e + 2 : e + 1;
-    if (std::from_chars(ascii.data() + start, ascii.data() + ascii.size(), exponent).ec ==
-        std::errc::result_out_of_range) {
-      exponent = (ascii[start] == '-' ? -1 : 1) * (std::numeric_limits<long long>::max() / 2);
+  for (const char digit : text) {
+    exponent = std::min(exponent * 10 + (digit - '0'), kExponentLimit);
+  }
+  return negative ? -exponent : exponent;
+}
+
+// Reads a plain ASCII number ("-12.5e3", digits on at least one side of the point) of
+// any length. Beyond the double range: an infinity of its sign; below it: the nearest
+// double, zero or subnormal ("3e-324" -> 4.9e-324, "2e-324" -> 0).
+double ReadPlainNumber(std::string_view ascii) {
+  const bool negative = ascii.front() == '-';
+  if (negative) {
+    ascii.remove_prefix(1);
+  }
+  const double zero = negative ? -0.0 : 0.0;
+  const double infinity =
+      negative ? -std::numeric_limits<double>::infinity() : std::numeric_limits<double>::infinity();
+  const std::size_t e = ascii.find('e');
+  const std::string_view mantissa = ascii.substr(0, e);
+  const long long exponent = e == std::string_view::npos ? 0 : ReadExponent(ascii.substr(e + 1));
+  const std::size_t first = mantissa.find_first_of("123456789");
+  if (first == std::string_view::npos) {
+    return zero;
+  }
+  const std::size_t last = mantissa.find_last_of("123456789");
+  const std::size_t point = std::min(mantissa.find('.'), mantissa.size());
+  // The power of ten of the first significant digit decides the far ends; the library
+  // reads the rest, given the significant digits and an exponent that fits.
+  const long long lead =
+      exponent + static_cast<long long>(point) - static_cast<long long>(first) - (first < point ? 1 : 0);
+  if (lead > std::numeric_limits<double>::max_exponent10) {
+    return infinity;
+  }
+  if (lead < kSmallestSubnormalPower) {
+    return zero;
+  }
+  std::string normal;
+  normal.reserve(last - first + 24);
+  for (std::size_t i = first; i <= last; ++i) {
+    if (mantissa[i] != '.') {
+      normal += mantissa[i];
     }
   }
-  const std::string_view mantissa = ascii.substr(0, e);
-  const std::size_t firstDigit = mantissa.find_first_of("123456789");
-  const std::size_t point = std::min(mantissa.find('.'), mantissa.size());
-  if (firstDigit == std::string_view::npos ||
-      exponent + static_cast<long long>(point) - static_cast<long long>(firstDigit) < 0) {
-    return negative ? -0.0 : 0.0;
+  normal += 'e';
+  normal += std::to_string(lead - static_cast<long long>(normal.size() - 2));
+  double value = 0;
+  if (std::from_chars(normal.data(), normal.data() + normal.size(), value).ec ==
+      std::errc::result_out_of_range) {
+    return lead > 0 ? infinity : zero;
   }
-  return negative ? -std::numeric_limits<double>::infinity() : std::numeric_limits<double>::infinity();
+  return negative ? -value : value;
 }
 
 // Reads digits (thousands separators may stand between them), optionally the decimal

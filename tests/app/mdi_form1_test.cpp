@@ -5,6 +5,7 @@
 
 #include <QCloseEvent>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QImage>
@@ -399,6 +400,43 @@ TEST(MainWindow, EachToolButtonOpensItsOwnWindowOnce) {
     EXPECT_FALSE(captions.contains(caption)) << caption.toStdString();
     captions << caption;
   }
+}
+
+// A program planted in the working folder under a calculator's name runs only from an
+// absolute PATH entry, never from "." or an empty entry.
+TEST(MainWindow, TheCalculatorIsSearchedOnlyInAbsolutePathEntries) {
+  TempDataFile data;
+  auto window = StartOn(data);
+  ASSERT_NE(window, nullptr);
+  const QString planted = QDir(data.Folder()).filePath("gnome-calculator");
+  const QString marker = QDir(data.Folder()).filePath("ran");
+  QFile script(planted);
+  ASSERT_TRUE(script.open(QIODevice::WriteOnly));
+  script.write(("#!/bin/sh\necho ran >'" + marker + "'\n").toUtf8());  // no PATH needed
+  script.close();
+  script.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+  struct Restore {
+    QString folder = QDir::currentPath();
+    QByteArray path = qgetenv("PATH");
+    ~Restore() {
+      qputenv("PATH", path);
+      QDir::setCurrent(folder);
+    }
+  } restore;
+  QDir::setCurrent(data.Folder());
+
+  qputenv("PATH", data.Folder().toUtf8());
+  QTest::mouseClick(Button(*window, "Command18"), Qt::LeftButton);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return QFile::exists(marker); }));
+  QFile::remove(marker);
+
+  // Together they get a second, far longer than the absolute entry needed.
+  for (const char* relative : {".", ":", "./", "bin:.", ""}) {
+    qputenv("PATH", relative);
+    QTest::mouseClick(Button(*window, "Command18"), Qt::LeftButton);
+  }
+  QTest::qWait(1000);
+  EXPECT_FALSE(QFile::exists(marker));
 }
 
 TEST(MainWindow, ChildWindowsArePlacedAndSizedFromTheirDesign) {

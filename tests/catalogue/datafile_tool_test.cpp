@@ -2,7 +2,11 @@
 // overwrite without --force.
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -21,8 +25,9 @@ struct ToolRun {
   std::string output;  // standard output and error together
 };
 
-ToolRun Tool(const std::string& arguments) {
-  const std::string command = std::string(VRM_DATAFILE_TOOL) + " " + arguments + " 2>&1";
+// Runs the tool with the arguments, or the whole command line when `arguments` is one.
+ToolRun Tool(const std::string& arguments, bool addTool = true) {
+  const std::string command = (addTool ? std::string(VRM_DATAFILE_TOOL) + " " : "") + arguments + " 2>&1";
   std::FILE* pipe = popen(command.c_str(), "r");
   std::string output;
   char buffer[4096];
@@ -236,6 +241,64 @@ TEST_F(DataFileTool, NeverOverwritesWithoutForce) {
   EXPECT_FALSE(fs::exists(Path("user.vrm.new")));
 }
 
+// A backup made with dump must never look complete when the file could not be read.
+TEST_F(DataFileTool, RefusesWhatIsNotARegularFileAndFailsOnReadErrors) {
+  fs::create_directory(Path("folder"));
+  ASSERT_EQ(::mkfifo(Path("fifo").c_str(), 0600), 0);
+  const struct {
+    std::string path;
+    const char* message;
+  } cases[] = {
+      {Path("folder"), "is not a regular file"},
+      {Path("fifo"), "is not a regular file"},  // opening it must not wait for a writer
+      {"/dev/zero", "is not a regular file"},
+      {Path("missing.vrm"), "No such file or directory"},
+      // A regular file whose first read fails for real: nothing is mapped at address 0.
+      {"/proc/self/mem", "Input/output error"},
+  };
+  const std::string tool = "timeout 20 " + std::string(VRM_DATAFILE_TOOL) + " ";
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.path);
+    for (const std::string& command :
+         {std::string("check "), std::string("dump "), "build " + Path("b.vrm") + " "}) {
+      SCOPED_TRACE(command);
+      const ToolRun run =
+          Tool("timeout 20 " + std::string(VRM_DATAFILE_TOOL) + " " + command + c.path, false);
+      EXPECT_EQ(run.status, 1);
+      EXPECT_NE(run.output.find(c.message), std::string::npos) << run.output;
+      EXPECT_EQ(run.output.find("signature"), std::string::npos) << "nothing was dumped or checked";
+    }
+    EXPECT_EQ(Tool(tool + "dump " + c.path + " " + Path("backup.txt"), false).status, 1);
+    EXPECT_FALSE(fs::exists(Path("backup.txt")));
+  }
+}
+
+TEST_F(DataFileTool, WriteErrorsFailAndKeepTheOldFile) {
+  ASSERT_EQ(Tool("build " + Path("a.vrm") + " " + Path("source.txt")).status, 0);
+  EXPECT_EQ(Tool("dump " + Path("a.vrm") + " >/dev/full").status, 1);
+
+  // CI runs as root, which writes anywhere: the tool then runs as nobody.
+  fs::create_directory(Path("shelf"));
+  WriteAll(Path("shelf/user.vrm"), "the user's edits");
+  fs::permissions(Path("shelf"), fs::perms::owner_read | fs::perms::owner_exec | fs::perms::group_read |
+                                     fs::perms::group_exec | fs::perms::others_read | fs::perms::others_exec);
+  fs::permissions(m_dir, fs::perms::others_read | fs::perms::others_exec, fs::perm_options::add);
+  const std::string asUser = ::geteuid() == 0 ? "setpriv --reuid=65534 --regid=65534 --clear-groups " : "";
+  // A copy nobody can reach, wherever the build folder lies.
+  fs::copy_file(VRM_DATAFILE_TOOL, Path("vrm_datafile"));
+  ASSERT_NE(std::system((asUser + "touch " + Path("shelf/probe") + " 2>/dev/null").c_str()), 0)
+      << "the folder must really be read-only for the tool";
+  const ToolRun run = Tool(
+      asUser + Path("vrm_datafile") + " build --force " + Path("shelf/user.vrm") + " " + Path("source.txt"),
+      false);
+  EXPECT_EQ(run.status, 1);
+  EXPECT_NE(run.output.find("cannot create " + Path("shelf/user.vrm.new") + ": Permission denied"),
+            std::string::npos)
+      << run.output;
+  EXPECT_EQ(ReadAll(Path("shelf/user.vrm")), "the user's edits");
+  fs::permissions(Path("shelf"), fs::perms::owner_all);
+}
+
 TEST_F(DataFileTool, ListingFollowsTheGuideAndCountsShownUnits) {
   WriteAll(Path("guide.txt"), "USER GUIDE\nThe list follows.");
   ASSERT_EQ(
@@ -271,7 +334,9 @@ TEST_F(DataFileTool, SourceErrorsNameFileAndLineAndWriteNothing) {
            "unit | 1 | A name far longer than thirty-six characters | 2\n"
            "unit | 1 | Ohm (Ω) | 2\n"
            "category | 5 | Again | 2\n"
-           "frobnicate | 1\n");
+           "frobnicate | 1\n"
+           "category | 6 | Huge | 2\n"
+           "unit | 1 | Googolplex-ish | 1E+6108^50\n");
   const ToolRun run = Tool("build " + Path("bad.vrm") + " " + Path("bad.txt"));
   EXPECT_EQ(run.status, 1);
   const std::string file = Path("bad.txt");
@@ -283,6 +348,7 @@ TEST_F(DataFileTool, SourceErrorsNameFileAndLineAndWriteNothing) {
            file + ":6: unit name 'Ohm (Ω)' has a character outside Windows-1252",
            file + ":7: category 5 appears twice",
            file + ":8: unknown line 'frobnicate'",
+           file + ":10: size '1E+6108^50': the exact value needs more than 10,000 digits",
        }) {
     EXPECT_NE(run.output.find(expected), std::string::npos) << expected << "\nin:\n" << run.output;
   }

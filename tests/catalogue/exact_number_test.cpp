@@ -43,6 +43,30 @@ TEST(ExactNumber, FactorsInTheGeneralFormTo15Digits) {
   }
 }
 
+// Up to 10,000 digits in the numerator and in the denominator, however the text spells
+// them: a long exponent, a long run of zeros, a power, brackets.
+TEST(ExactNumber, ValuesUpToTheDigitLimitAreExact) {
+  const std::string zeros(20000, '0');
+  const struct {
+    std::string size;
+    const char* factor;
+  } cases[] = {
+      {"1E9999", "1E-9999"},
+      {"1E-9999", "1E+9999"},
+      {"0." + zeros + "4E20001", "0.25"},
+      {zeros + "4", "0.25"},
+      {"4E000000000000000000000000000000", "0.25"},
+      {"(10^99)^99", "1E-9801"},
+      {"2^-99", "6.33825300114115E+29"},
+      {std::string(100, '(') + "8" + std::string(100, ')'), "0.125"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.size.substr(0, 40));
+    EXPECT_EQ(Factor(c.size.c_str()), c.factor);
+  }
+  EXPECT_TRUE(Rational::FromDecimal("0E99999999999999999999")->IsZero());
+}
+
 TEST(ExactNumber, DecimalTextsReadExactly) {
   EXPECT_TRUE(Rational::FromDecimal("1.0")->IsOne());
   EXPECT_TRUE(Rational::FromDecimal("1E0")->IsOne());
@@ -57,7 +81,7 @@ TEST(ExactNumber, DecimalTextsReadExactly) {
 
 TEST(ExactNumber, BadExpressionsSayWhy) {
   const struct {
-    const char* text;
+    std::string text;
     const char* error;
   } cases[] = {
       {"1/0", "division by zero"},
@@ -67,9 +91,17 @@ TEST(ExactNumber, BadExpressionsSayWhy) {
       {"2^x", "a power needs a whole exponent of at most two digits"},
       {"", "expression ends too early"},
       {"1//2", "'/' is not a decimal number"},
+      {"1E+6108^50", "the exact value needs more than 10,000 digits"},
+      {"1E10000", "the exact value needs more than 10,000 digits"},
+      {"1E-10000", "the exact value needs more than 10,000 digits"},
+      {"1E99999999999999999999999999", "the exact value needs more than 10,000 digits"},
+      {"(10^99)^99*10^199", "the exact value needs more than 10,000 digits"},
+      {std::string(9000, '7') + "*" + std::string(2000, '7'),
+       "the exact value needs more than 10,000 digits"},
+      {std::string(101, '(') + "1" + std::string(101, ')'), "brackets nested more than 100 deep"},
   };
   for (const auto& c : cases) {
-    SCOPED_TRACE(c.text);
+    SCOPED_TRACE(c.text.substr(0, 40));
     const ExpressionResult result = EvaluateExpression(c.text);
     EXPECT_FALSE(result.value.has_value());
     EXPECT_EQ(result.error, c.error);

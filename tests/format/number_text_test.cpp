@@ -122,6 +122,58 @@ TEST(ConvertToNumber, RejectsAnythingElse) {
   EXPECT_FALSE(ConvertToNumber("1,5,2", kDe));
 }
 
+// Exponents and digit runs of any length: beyond the double range ConvertToNumber fails
+// and ParseLeadingNumber gives an infinity of its sign; below it both round to the
+// nearest double, zero or subnormal.
+TEST(ConvertToNumber, ReadsTheEdgesOfTheDoubleRange) {
+  constexpr std::optional<double> kFails;
+  constexpr double kMax = std::numeric_limits<double>::max();
+  constexpr double kTrueMin = std::numeric_limits<double>::denorm_min();
+  const std::string zeros(400, '0');
+  const struct {
+    std::string text;
+    std::optional<double> number;
+    double leading;
+  } cases[] = {
+      {"1e9223372036854775807", kFails, kInfinity},
+      {"-1e9223372036854775807", kFails, -kInfinity},
+      {"1000e9223372036854775807", kFails, kInfinity},
+      {"1e9223372036854775808", kFails, kInfinity},
+      {"1e-9223372036854775808", 0, 0},
+      {"0.001e-9223372036854775808", 0, 0},
+      {"-1e-99999999999999999999999999", -0.0, -0.0},
+      {"0e9223372036854775807", 0, 0},
+      {"0.000e99999999999999999999999999", 0, 0},
+      {"1e000000000000000000000000000005", 1e5, 1e5},
+      {"1.7976931348623157e308", kMax, kMax},
+      {"1.7976931348623158e308", kMax, kMax},
+      {"1.7976931348623159e308", kFails, kInfinity},
+      {"0.17976931348623157e309", kMax, kMax},
+      {"1" + zeros, kFails, kInfinity},
+      {"1" + zeros + "e-400", 1, 1},
+      {"0." + zeros + "1e401", 1, 1},
+      {"0." + zeros + "1", 0, 0},
+      {"2.2250738585072014e-308", std::numeric_limits<double>::min(), std::numeric_limits<double>::min()},
+      {"1e-310", 1e-310, 1e-310},
+      {"4.9406564584124654e-324", kTrueMin, kTrueMin},
+      {"2.4703282292062328e-324", kTrueMin, kTrueMin},
+      {"2e-324", 0, 0},
+      {"9.9e-325", 0, 0},
+      {"1." + std::string(100000, '0') + "1", 1, 1},
+      {"0." + std::string(100000, '3'), 1.0 / 3, 1.0 / 3},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.text.substr(0, 40));
+    const std::optional<double> number = ConvertToNumber(c.text, kUs);
+    EXPECT_EQ(number, c.number);
+    if (number && c.number) {
+      EXPECT_EQ(std::signbit(*number), std::signbit(*c.number));
+    }
+    EXPECT_EQ(ParseLeadingNumber(c.text), c.leading);
+    EXPECT_EQ(std::signbit(ParseLeadingNumber(c.text)), std::signbit(c.leading));
+  }
+}
+
 TEST(ConvertToInteger, RoundsHalfToEvenWithinSixteenBits) {
   const struct {
     const char* text;
