@@ -3,6 +3,7 @@
 #include <QCloseEvent>
 #include <QColor>
 #include <QDesktopServices>
+#include <QDir>
 #include <QGuiApplication>
 #include <QMetaObject>
 #include <QPainter>
