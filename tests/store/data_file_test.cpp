@@ -10,6 +10,8 @@
 #include <iterator>
 
 #include "store/code_page.h"
+#include "support/file_size_limit.h"
+#include "support/temp_data_file.h"
 
 namespace {
 
@@ -23,14 +25,6 @@ using store::WindowRecord;
 
 class DataFileTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    m_dir = fs::temp_directory_path() / ("vrm_store_" + std::to_string(::getpid()) + "_" +
-                                         ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::create_directories(m_dir);
-    m_path = (m_dir / "Vrmd98.vrm").string();
-  }
-  void TearDown() override { fs::remove_all(m_dir); }
-
   void WriteRaw(const std::string& bytes) {
     std::ofstream out(m_path, std::ios::binary | std::ios::trunc);
     out << bytes;
@@ -40,8 +34,8 @@ class DataFileTest : public ::testing::Test {
     return {std::istreambuf_iterator<char>(in), {}};
   }
 
-  fs::path m_dir;
-  std::string m_path;
+  testing_support::TempFolder m_dir;
+  std::string m_path = (m_dir.Path() / "Vrmd98.vrm").string();
 };
 
 TEST_F(DataFileTest, OpenNeverCreatesAMissingFile) {
@@ -207,6 +201,27 @@ TEST(DataFileClosed, OperationsFailWhenNotOpen) {
   EXPECT_FALSE(file.Read<UnitRecord>(1).ok());
   EXPECT_FALSE(file.Write<UnitRecord>(1, {}).ok());
   EXPECT_FALSE(file.Flush().ok());
+}
+
+// A write across the process's file size limit is cut short by the system: the record
+// is reported as not written, nothing lies beyond the limit, and records below it still
+// write.
+TEST_F(DataFileTest, ARecordCutShortByAFileSizeLimitIsAFailure) {
+  WriteRaw("VRMD9803");
+  DataFile file;
+  ASSERT_TRUE(file.Open(m_path).ok());
+  store::Status across = store::Status::Ok();
+  store::Status below = store::Status::Ok();
+  {
+    const testing_support::FileSizeLimit limit(90);  // halfway through record 2
+    across = file.Write<UnitRecord>(2, {"1", "cut", "short"});
+    below = file.Write<UnitRecord>(1, {"1", "whole", ""});
+  }
+  EXPECT_FALSE(across.ok());
+  EXPECT_NE(across.message().find("record 2"), std::string::npos) << across.message();
+  EXPECT_LE(fs::file_size(m_path), 90u);
+  EXPECT_TRUE(below.ok()) << below.message();
+  EXPECT_EQ(file.Read<UnitRecord>(1).record.Name, "whole");
 }
 
 }  // namespace

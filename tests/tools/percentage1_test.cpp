@@ -4,49 +4,40 @@
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <cstdlib>
-#include <filesystem>
-#include <fstream>
 
-#include "calculator_window.h"
 #include "support/message_catcher.h"
-#include "tools/calculator_controls.h"
+#include "support/shown_form.h"
+#include "support/temp_data_file.h"
+#include "ui/control_text.h"
 
 namespace {
 
+using testing_support::ShownForm;
+
 using store::UnitRecord;
 
-// A data file holding a signature and a recipe of three components.
+// A data file holding a recipe of three components.
 class RecipeDataFile : public ::testing::Test {
  protected:
   void SetUp() override {
-    char pattern[] = "/tmp/vrm-sheet-XXXXXX";
-    ASSERT_NE(mkdtemp(pattern), nullptr);
-    m_dir = pattern;
-    const std::string path = (m_dir / "Vrmd98.vrm").string();
-    std::ofstream(path) << "VRMD9803";
-    ASSERT_TRUE(m_file.Open(path).ok());
+    ASSERT_TRUE(m_file.Open(m_data.Path()).ok());
     ASSERT_TRUE(m_file.Write(2, UnitRecord{"", "Bread\r\nDough", "4"}).ok());
     const UnitRecord components[] = {{"", "Flour", "1"}, {"", "Water", "1"}, {"", "Salt", "2"}};
     for (int i = 0; i < 24; ++i) {
       ASSERT_TRUE(m_file.Write(3 + i, i < 3 ? components[i] : UnitRecord{"", "", ""}).ok());
     }
   }
-  void TearDown() override {
-    m_file.Close();
-    std::filesystem::remove_all(m_dir);
-  }
 
-  std::filesystem::path m_dir;
+  testing_support::TempDataFile m_data;
   store::DataFile m_file;
 };
 
 struct Sheet : ShownForm<tools::Percentage1> {
   explicit Sheet(store::DataFile& file) : ShownForm(file) {}
 
-  QLineEdit* Name(int i) { return Named<QLineEdit>(tools::IndexedName("Text1", i)); }
-  QLineEdit* Weight(int i) { return Named<QLineEdit>(tools::IndexedName("w1", i)); }
-  QString Percentage(int i) { return Named<QLabel>(tools::IndexedName("c1", i))->text(); }
+  QLineEdit* Name(int i) { return Named<QLineEdit>(ui::IndexedName("Text1", i)); }
+  QLineEdit* Weight(int i) { return Named<QLineEdit>(ui::IndexedName("w1", i)); }
+  QString Percentage(int i) { return Named<QLabel>(ui::IndexedName("c1", i))->text(); }
   QString Total() { return Named<QLabel>("w")->text(); }
   void Click(const char* button) { QTest::mouseClick(Named<QPushButton>(button), Qt::LeftButton); }
 };

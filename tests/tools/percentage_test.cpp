@@ -2,9 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <filesystem>
-#include <fstream>
+#include "support/temp_data_file.h"
 
 namespace {
 
@@ -80,21 +78,9 @@ TEST(RecomputePercentages, AShareBeyondTheDoubleRangeInPercentKeepsItsOldText) {
 
 class RecipeFile : public ::testing::Test {
  protected:
-  void SetUp() override {
-    char pattern[] = "/tmp/vrm-recipe-XXXXXX";
-    ASSERT_NE(mkdtemp(pattern), nullptr);
-    m_dir = pattern;
-    m_path = (m_dir / "Vrmd98.vrm").string();
-    std::ofstream(m_path) << "VRMD9803";
-    ASSERT_TRUE(m_file.Open(m_path).ok());
-  }
-  void TearDown() override {
-    m_file.Close();
-    std::filesystem::remove_all(m_dir);
-  }
+  void SetUp() override { ASSERT_TRUE(m_file.Open(m_data.Path()).ok()); }
 
-  std::filesystem::path m_dir;
-  std::string m_path;
+  testing_support::TempDataFile m_data;
   store::DataFile m_file;
 };
 
