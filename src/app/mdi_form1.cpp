@@ -132,7 +132,7 @@ void MDIForm1::BuildToolbar() {
   panel->setFont(ui::DesignFont(8.25, true));
   std::vector<QWidget*> tabStops;
   const auto build = [&](const ui::ControlSpec& control) {
-    auto* button = ui::BuildControlAs<QPushButton>(*panel, control, QString::fromLatin1(control.name));
+    auto* button = ui::BuildControlAs<QPushButton>(*panel, control);
     tabStops.push_back(button);
     return button;
   };

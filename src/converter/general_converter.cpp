@@ -27,8 +27,6 @@ using ui::IndexedName;
 using ui::kCentred;
 using ui::Kind;
 using ui::kMiddle;
-using ui::kPlain;
-using ui::kSystemColour;
 using ui::ToStd;
 
 const ui::ChildWindowDesign kDesign{.caption = QStringLiteral("General Converter"),
@@ -42,19 +40,44 @@ constexpr int kBlueInk = 0x0000FF;
 constexpr int kBlackInk = 0x000000;
 constexpr int kLightGreyPaper = 0xE0E0E0;
 
-constexpr ui::ControlSpec kUnitTitle{
-    "UnitTitle", Kind::MultiLineBox,   0, 0, 7215, 360, "Unit Title", kCentred, kLightGreenPaper,
-    kBlueInk,    {9.75, true, "Arial"}};
+constexpr ui::ControlSpec kUnitTitle{.name = "UnitTitle",
+                                     .kind = Kind::MultiLineBox,
+                                     .left = 0,
+                                     .top = 0,
+                                     .width = 7215,
+                                     .height = 360,
+                                     .text = "Unit Title",
+                                     .look = kCentred,
+                                     .paper = kLightGreenPaper,
+                                     .ink = kBlueInk,
+                                     .font = {9.75, true, "Arial"}};
 
-// The arrays of 32 at row 0 of the left column: rows 0-15 stand in the left column,
-// rows 16-31 in the right one, each row lower by the row height. The factor box lies
-// under the value box.
-constexpr ui::ControlSpec kConversn{"Conversn", Kind::Box, 2480,   360,           2200,
-                                    285,        "",        kPlain, kSystemColour, kBlackInk};
-constexpr ui::ControlSpec kUnitName{"UnitName", Kind::Box,       45,       360, 2400, 285, "",
-                                    kPlain,     kLightGreyPaper, kBlackInk};
-constexpr ui::ControlSpec kUnitFactor{"UnitFactor", Kind::Box,       2480,     360, 2200, 285, "",
-                                      kPlain,       kLightGreyPaper, kBlackInk};
+// The arrays of 32 as their row 0 stands: rows 0-15 lie in the left column, rows 16-31
+// in the right one (AtRow), each lower than the one before by the row height. The
+// factor box lies under the value box.
+constexpr ui::ControlSpec kConversn{.name = "Conversn",
+                                    .kind = Kind::Box,
+                                    .left = 2480,
+                                    .top = 360,
+                                    .width = 2200,
+                                    .height = 285,
+                                    .ink = kBlackInk};
+constexpr ui::ControlSpec kUnitName{.name = "UnitName",
+                                    .kind = Kind::Box,
+                                    .left = 45,
+                                    .top = 360,
+                                    .width = 2400,
+                                    .height = 285,
+                                    .paper = kLightGreyPaper,
+                                    .ink = kBlackInk};
+constexpr ui::ControlSpec kUnitFactor{.name = "UnitFactor",
+                                      .kind = Kind::Box,
+                                      .left = 2480,
+                                      .top = 360,
+                                      .width = 2200,
+                                      .height = 285,
+                                      .paper = kLightGreyPaper,
+                                      .ink = kBlackInk};
 constexpr ui::ControlSpec kCheck1{"Check1", Kind::CheckBox, 2180, 360, 255, 255};
 
 constexpr ui::ControlSpec kCommand1{"Command1", Kind::Button, 480, 5040, 1335, 375, "Configure"};
@@ -81,7 +104,7 @@ constexpr RowColumn kRowColumns[] = {{45, 2180, 2480}, {4830, 6960, 7260}};
 constexpr int kRowsPerColumn = 16;
 constexpr int kRowHeight = 285;
 
-// Row `row` of an array whose row 0 is `first`, at `left` in the row's column.
+// Row `row` of an array whose row 0 is `first`, at `left` of the row's column.
 ui::ControlSpec AtRow(ui::ControlSpec first, int row, int RowColumn::*left) {
   first.left = kRowColumns[row / kRowsPerColumn].*left;
   first.top += kRowHeight * (row % kRowsPerColumn);
@@ -163,7 +186,7 @@ GeneralConverter::GeneralConverter(store::DataFile& file, int category)
 }
 
 void GeneralConverter::BuildControls() {
-  m_unitTitle = ui::BuildControlAs<QPlainTextEdit>(*this, kUnitTitle, QLatin1String(kUnitTitle.name));
+  m_unitTitle = ui::BuildControlAs<QPlainTextEdit>(*this, kUnitTitle);
   m_unitTitle->installEventFilter(this);
   m_unitTitle->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   m_unitTitle->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -181,8 +204,8 @@ void GeneralConverter::BuildControls() {
                                                IndexedName(kUnitFactor.name, r));
     NameRow(r, QString());
   }
-  m_configure = ui::BuildControlAs<QPushButton>(*this, kCommand1, QLatin1String(kCommand1.name));
-  m_save = ui::BuildControlAs<QPushButton>(*this, kCommand2, QLatin1String(kCommand2.name));
+  m_configure = ui::BuildControlAs<QPushButton>(*this, kCommand1);
+  m_save = ui::BuildControlAs<QPushButton>(*this, kCommand2);
   for (int r = 0; r < kRowCount; ++r) {
     m_rows[static_cast<std::size_t>(r)].check = ui::BuildControlAs<QCheckBox>(
         *this, AtRow(kCheck1, r, &RowColumn::checkLeft), IndexedName(kCheck1.name, r));

@@ -14,7 +14,6 @@ using ui::kBordered;
 using ui::kCentred;
 using ui::kDefault;
 using ui::Kind;
-using ui::kPlain;
 
 const ui::ChildWindowDesign kDesign{.caption = QStringLiteral("Solution Calculation"),
                                     .widthTwips = 6450,

@@ -90,12 +90,28 @@ Percentage1::Percentage1(store::DataFile& dataFile) : ChildForm(kDesign), m_data
   for (int i = 0; i < store::kComponentCount; ++i) {
     const Block& block = kBlocks[i / kRowsPerBlock];
     const int top = kFirstRowTop + kRowPitch * (i % kRowsPerBlock);
-    const ui::ControlSpec name{"Text1",    Kind::Box, block.nameLeft, top,  block.nameWidth,
-                               kRowHeight, "",        kCentred,       kGrey};
-    const ui::ControlSpec weight{"w1", Kind::Box, block.weightLeft, top, block.weightWidth, kRowHeight};
-    const ui::ControlSpec percentage{
-        "c1",       Kind::Label, block.percentLeft,         top,     block.percentWidth,
-        kRowHeight, "",          kBordered | kRightAligned, 0xFFFF80};
+    const ui::ControlSpec name{.name = "Text1",
+                               .kind = Kind::Box,
+                               .left = block.nameLeft,
+                               .top = top,
+                               .width = block.nameWidth,
+                               .height = kRowHeight,
+                               .look = kCentred,
+                               .paper = kGrey};
+    const ui::ControlSpec weight{.name = "w1",
+                                 .kind = Kind::Box,
+                                 .left = block.weightLeft,
+                                 .top = top,
+                                 .width = block.weightWidth,
+                                 .height = kRowHeight};
+    const ui::ControlSpec percentage{.name = "c1",
+                                     .kind = Kind::Label,
+                                     .left = block.percentLeft,
+                                     .top = top,
+                                     .width = block.percentWidth,
+                                     .height = kRowHeight,
+                                     .look = kBordered | kRightAligned,
+                                     .paper = 0xFFFF80};
     m_names[i] = ui::BuildControlAs<QLineEdit>(*this, name, ui::IndexedName(name.name, i));
     m_names[i]->setText(QStringLiteral("Component #%1").arg(i + 1));
     m_weights[i] = ui::BuildControlAs<QLineEdit>(*this, weight, ui::IndexedName(weight.name, i));

@@ -79,6 +79,10 @@ Widget* BuildControlAs(QWidget& form, const ControlSpec& control, const QString&
   Q_ASSERT(widget != nullptr);
   return widget;
 }
+template <typename Widget>
+Widget* BuildControlAs(QWidget& form, const ControlSpec& control) {
+  return BuildControlAs<Widget>(form, control, QString::fromLatin1(control.name));
+}
 
 // Builds the controls in table order; later ones lie in front of earlier ones.
 void BuildControls(QWidget& form, std::span<const ControlSpec> controls);

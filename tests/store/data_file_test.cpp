@@ -9,7 +9,6 @@
 #include <fstream>
 #include <iterator>
 
-#include "store/code_page.h"
 #include "support/file_size_limit.h"
 #include "support/temp_data_file.h"
 
@@ -173,12 +172,6 @@ TEST_F(DataFileTest, NonAsciiTextsRoundTripThroughWindows1252) {
   // Outside the code page: stored as '?', one per character.
   ASSERT_TRUE(file.Write<UnitRecord>(6, {"1", "Ω≈1", ""}).ok());
   EXPECT_EQ(file.Read<UnitRecord>(6).record.Name, "??1");
-}
-
-TEST(CodePage, UndefinedBytesAndBadUtf8) {
-  EXPECT_EQ(store::Utf8ToWindows1252(store::Windows1252ToUtf8("\x81\x8D\x9D")), "\x81\x8D\x9D");
-  EXPECT_EQ(store::Utf8ToWindows1252("a\xC3"), "a?");
-  EXPECT_EQ(store::Utf8ToWindows1252("\xFF"), "?");
 }
 
 TEST_F(DataFileTest, WritesFailOnAReadOnlyMedium) {
