@@ -12,7 +12,7 @@
 namespace app {
 namespace {
 
-using ui::Kind;
+using namespace ui::design;
 
 const ui::ChildWindowDesign kDesign{.caption = QStringLiteral("Setup Group Button"),
                                     .widthTwips = 4245,
@@ -32,7 +32,7 @@ constexpr ui::ControlSpec kControls[] = {
      3015,
      495,
      "You may rename any of the top row group buttons",
-     ui::kCentred | ui::kMiddle,
+     kCentred | kMiddle,
      0x0000FF,
      0x00FF00,
      {9.75, true}},

@@ -35,7 +35,7 @@
 namespace app {
 namespace {
 
-using ui::Kind;
+using namespace ui::design;
 using ui::TwipsRect;
 using ui::TwipsToPixels;
 

@@ -24,9 +24,7 @@ namespace {
 
 using ui::FromStd;
 using ui::IndexedName;
-using ui::kCentred;
-using ui::Kind;
-using ui::kMiddle;
+using namespace ui::design;
 using ui::ToStd;
 
 const ui::ChildWindowDesign kDesign{.caption = QStringLiteral("General Converter"),

@@ -10,11 +10,7 @@
 namespace info {
 namespace {
 
-using ui::kCentred;
-using ui::Kind;
-using ui::kOneLine;
-using ui::kPlain;
-using ui::kSystemColour;
+using namespace ui::design;
 namespace settings = ui::build_settings;
 
 const ui::ChildWindowDesign kDesign{.caption = QStringLiteral("About"),

@@ -20,10 +20,7 @@
 namespace info {
 namespace {
 
-using ui::kCentred;
-using ui::Kind;
-using ui::kPlain;
-using ui::kSystemColour;
+using namespace ui::design;
 
 const ui::ChildWindowDesign kDesign{.caption = QStringLiteral("Physical Constants"),
                                     .widthTwips = 9870,

@@ -11,12 +11,7 @@
 namespace tools {
 namespace {
 
-using ui::kBordered;
-using ui::kCentred;
-using ui::kDefault;
-using ui::Kind;
-using ui::kPlain;
-using ui::kSystemColour;
+using namespace ui::design;
 
 const ui::ChildWindowDesign kDesign{.caption = QStringLiteral("Loan Calculator"),
                                     .widthTwips = 4575,

@@ -10,10 +10,7 @@
 namespace tools {
 namespace {
 
-using ui::kBordered;
-using ui::kCentred;
-using ui::kDefault;
-using ui::Kind;
+using namespace ui::design;
 
 const ui::ChildWindowDesign kDesign{.caption = QStringLiteral("Solution Calculation"),
                                     .widthTwips = 6450,

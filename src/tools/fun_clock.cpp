@@ -26,12 +26,7 @@ static void RegisterClockFaces() { Q_INIT_RESOURCE(clock_faces); }
 namespace tools {
 namespace {
 
-using ui::kBordered;
-using ui::kCentred;
-using ui::Kind;
-using ui::kPlain;
-using ui::kRightAligned;
-using ui::kSystemColour;
+using namespace ui::design;
 
 const ui::ChildWindowDesign kDesign{.caption = QStringLiteral("Personal Clock"),
                                     .widthTwips = 7440,

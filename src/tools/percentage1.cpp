@@ -12,12 +12,7 @@
 namespace tools {
 namespace {
 
-using ui::kBordered;
-using ui::kCentred;
-using ui::Kind;
-using ui::kPlain;
-using ui::kRightAligned;
-using ui::kSystemColour;
+using namespace ui::design;
 
 const ui::ChildWindowDesign kDesign{.caption = QStringLiteral("Percentage"),
                                     .widthTwips = 9720,

@@ -11,6 +11,10 @@
 // built by one builder: a reviewer checks the table line by line against the design.
 namespace ui {
 
+// The words of a window's design table; a window file takes them all with
+// `using namespace ui::design;`.
+inline namespace design {
+
 // The kinds of control the windows are built from.
 // - A FittedLabel takes its text's size, keeping the designed top and, when centred,
 //   the designed centre: the designed place fits the designed font only.
@@ -39,7 +43,7 @@ enum Look : unsigned {
   kBordered = 1,
   kCentred = 2,
   kRightAligned = 4,
-  // Text centred from top to bottom (labels), as a single line.
+  // Text centred from top to bottom (labels).
   kMiddle = 8,
   // The text stays on one line, set smaller (down to 8 points) until it fits.
   kOneLine = 16,
@@ -49,6 +53,8 @@ enum Look : unsigned {
 
 // Colours as 0xRRGGBB; kSystemColour keeps the style's own.
 inline constexpr int kSystemColour = -1;
+
+}  // namespace design
 
 // One control at its designed place in twips. A control with a `frame` lies inside
 // the Frame control of that name, its place counted from the frame's corner.
