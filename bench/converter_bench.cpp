@@ -15,9 +15,9 @@
 #include <string>
 
 #include "app/mdi_form1.h"
-#include "app/twips.h"
 #include "converter/general_converter.h"
 #include "store/data_file.h"
+#include "ui/twips.h"
 
 namespace {
 
@@ -40,10 +40,10 @@ struct PlainBoxes {
   QWidget window;
   QLineEdit* boxes[kRows];
   PlainBoxes() {
-    window.resize(app::TwipsToPixels(9825), app::TwipsToPixels(6045));
+    window.resize(ui::TwipsToPixels(9825), ui::TwipsToPixels(6045));
     for (int r = 0; r < kRows; ++r) {
       boxes[r] = new QLineEdit(&window);
-      app::PlaceInTwips(*boxes[r], r < 16 ? 2480 : 7260, 360 + 285 * (r % 16), 2200, 285);
+      ui::PlaceInTwips(*boxes[r], r < 16 ? 2480 : 7260, 360 + 285 * (r % 16), 2200, 285);
     }
     window.show();
     QApplication::processEvents();

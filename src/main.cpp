@@ -8,18 +8,18 @@
 #include "app/command_line.h"
 #include "app/data_file_lock.h"
 #include "app/mdi_form1.h"
-#include "app/message_box.h"
 #include "app/program_places.h"
 #include "app/single_instance.h"
 #include "app/termination_signals.h"
 #include "app/user_copy.h"
+#include "ui/message_box.h"
 
 namespace {
 
 // A start that cannot go on says why, on the terminal too, and ends with status 1.
 int EndWithMessage(const QString& text) {
   std::fprintf(stderr, "verimund: %s\n", text.toLocal8Bit().constData());
-  app::ShowMessage(nullptr, text);
+  ui::ShowMessage(nullptr, text);
   return 1;
 }
 

@@ -4,7 +4,7 @@
 #include <QCommandLineParser>
 #include <QDir>
 
-#include "app/build_settings.h"
+#include "ui/build_settings.h"
 
 namespace app {
 namespace {
@@ -79,7 +79,7 @@ CommandLine ParseCommandLine(const QStringList& arguments) {
   if (parser.isSet(version)) {
     result.exitStatus = 0;
     result.standardOutput =
-        name + QLatin1Char(' ') + QString::fromLatin1(build_settings::kVersion) + QLatin1Char('\n');
+        name + QLatin1Char(' ') + QString::fromLatin1(ui::build_settings::kVersion) + QLatin1Char('\n');
     return result;
   }
   if (parser.isSet(dataFile)) {

@@ -3,32 +3,33 @@
 #include <QString>
 #include <array>
 
-#include "app/child_form.h"
 #include "store/data_file.h"
 #include "store/records.h"
+#include "ui/child_form.h"
 
 class QLineEdit;
 
 namespace app {
 
-class MDIForm1;
-
-// Stores the 8 group names in their records, keeping the other fields of each record
-// as found, then makes the writes durable. Stops at the first failure and says why.
-store::Status SaveGroupNames(store::DataFile& file, const std::array<QString, store::kGroupCount>& names);
-
 // The dialog that renames the 8 group buttons: live while typing, stored on OK.
-class CustomToolBar : public ChildForm {
+class CustomToolBar : public ui::ChildForm {
   Q_OBJECT
 
  public:
-  explicit CustomToolBar(MDIForm1& main);
+  // The boxes start with `shown`, the captions the group buttons show now.
+  CustomToolBar(store::DataFile& file, const std::array<QString, store::kGroupCount>& shown);
+
+ signals:
+  // The name of group `group` (1-8) as it is typed, at every key.
+  void NameEdited(int group, const QString& name);
+  // Cancel closed the dialog: the stored names go back on the buttons.
+  void Cancelled();
 
  private:
   void Save();
   void Cancel();
 
-  MDIForm1& m_main;
+  store::DataFile& m_file;
   std::array<QLineEdit*, store::kGroupCount> m_names{};
 };
 

@@ -13,12 +13,11 @@
 #include <QStandardPaths>
 #include <QUrl>
 
-#include "app/build_settings.h"
 #include "app/custom_tool_bar.h"
-#include "app/message_box.h"
 #include "app/program_places.h"
-#include "app/twips.h"
+#include "app/toolbar_captions.h"
 #include "app/window_position.h"
+#include "converter/category.h"
 #include "converter/general_converter.h"
 #include "info/frm_info.h"
 #include "info/physical_constants.h"
@@ -27,32 +26,45 @@
 #include "tools/frm_temperature.h"
 #include "tools/fun_clock.h"
 #include "tools/percentage1.h"
+#include "ui/build_settings.h"
+#include "ui/control_spec.h"
+#include "ui/control_text.h"
+#include "ui/message_box.h"
+#include "ui/twips.h"
 
 namespace app {
 namespace {
 
-struct ButtonSpec {
-  const char* name;
-  const char* caption;
-  int left, top, width, height;
-};
+using namespace ui::design;
+using ui::TwipsRect;
+using ui::TwipsToPixels;
 
 // Row 1: group g (1-8) in order; the captions are replaced from the file at start.
-constexpr ButtonSpec kGroupButtons[store::kGroupCount] = {
-    {"Command26", "Unit 1", 0, 0, 1150, 300},      {"Command27", "Unit 2", 1180, 0, 1150, 300},
-    {"Command28", "Custom 1", 2360, 0, 1150, 300}, {"Command29", "Custom 2", 3540, 0, 1150, 300},
-    {"Command32", "Custom 3", 4720, 0, 1150, 300}, {"Command30", "Recipe 1", 5900, 0, 1150, 300},
-    {"Command31", "Recipe 2", 7080, 0, 1150, 300}, {"Command20", "Recipe 3", 8260, 0, 1150, 300},
+constexpr ui::ControlSpec kGroupButtons[store::kGroupCount] = {
+    {"Command26", Kind::Button, 0, 0, 1150, 300, "Unit 1"},
+    {"Command27", Kind::Button, 1180, 0, 1150, 300, "Unit 2"},
+    {"Command28", Kind::Button, 2360, 0, 1150, 300, "Custom 1"},
+    {"Command29", Kind::Button, 3540, 0, 1150, 300, "Custom 2"},
+    {"Command32", Kind::Button, 4720, 0, 1150, 300, "Custom 3"},
+    {"Command30", Kind::Button, 5900, 0, 1150, 300, "Recipe 1"},
+    {"Command31", Kind::Button, 7080, 0, 1150, 300, "Recipe 2"},
+    {"Command20", Kind::Button, 8260, 0, 1150, 300, "Recipe 3"},
+};
+
+// Row 2: the tool buttons, each with what it does.
+struct ToolButton {
+  ui::ControlSpec control;
+  void (MDIForm1::*action)();
 };
 
 // Rows 3 and 4: position k (1-12) in order; captions come from the category titles.
-constexpr ButtonSpec kCategoryButtons[store::kCategoriesPerGroup] = {
-    {"Command1", "", 0, 700, 1570, 255},     {"Command2", "", 1565, 700, 1570, 255},
-    {"Command3", "", 3130, 705, 1570, 255},  {"Command4", "", 4705, 700, 1570, 255},
-    {"Command5", "", 6280, 700, 1570, 255},  {"Command6", "", 7860, 700, 1570, 255},
-    {"Command7", "", 0, 960, 1570, 255},     {"Command8", "", 1565, 960, 1570, 255},
-    {"Command9", "", 3130, 960, 1570, 255},  {"Command10", "", 4705, 960, 1570, 255},
-    {"Command11", "", 6280, 960, 1570, 255}, {"Command12", "", 7860, 960, 1570, 255},
+constexpr ui::ControlSpec kCategoryButtons[store::kCategoriesPerGroup] = {
+    {"Command1", Kind::Button, 0, 700, 1570, 255},     {"Command2", Kind::Button, 1565, 700, 1570, 255},
+    {"Command3", Kind::Button, 3130, 705, 1570, 255},  {"Command4", Kind::Button, 4705, 700, 1570, 255},
+    {"Command5", Kind::Button, 6280, 700, 1570, 255},  {"Command6", Kind::Button, 7860, 700, 1570, 255},
+    {"Command7", Kind::Button, 0, 960, 1570, 255},     {"Command8", Kind::Button, 1565, 960, 1570, 255},
+    {"Command9", Kind::Button, 3130, 960, 1570, 255},  {"Command10", Kind::Button, 4705, 960, 1570, 255},
+    {"Command11", Kind::Button, 6280, 960, 1570, 255}, {"Command12", Kind::Button, 7860, 960, 1570, 255},
 };
 
 struct RuleSpec {
@@ -68,8 +80,6 @@ constexpr RuleSpec kRules[] = {
 };
 
 constexpr int kToolbarHeightTwips = 1290;
-// A child window centred on the main window sits this much above the middle.
-constexpr int kCentredLiftTwips = 2000;
 
 // The toolbar panel paints its rules itself: cheaper at start than three more widgets.
 class ToolbarPanel : public QWidget {
@@ -86,22 +96,11 @@ class ToolbarPanel : public QWidget {
   }
 };
 
-QPushButton* AddButton(QWidget& panel, const ButtonSpec& control) {
-  auto* button = new QPushButton(QString::fromLatin1(control.caption), &panel);
-  button->setObjectName(QString::fromLatin1(control.name));
-  PlaceInTwips(*button, control.left, control.top, control.width, control.height);
-  return button;
-}
-
-QString TrimmedName(const store::DataFile& file, store::RecordNumber record) {
-  return QString::fromStdString(file.Read<store::UnitRecord>(record).record.Name);
-}
-
 }  // namespace
 
 MDIForm1::MDIForm1() : m_mdiArea(new QMdiArea(this)) {
   setObjectName(QStringLiteral("MDIForm1"));
-  setWindowTitle(QString::fromLatin1(kApplicationTitle));
+  setWindowTitle(QString::fromLatin1(ui::kApplicationTitle));
   m_mdiArea->setObjectName(QStringLiteral("MdiClient"));
   m_mdiArea->setBackground(Qt::white);
   setCentralWidget(m_mdiArea);
@@ -113,32 +112,38 @@ MDIForm1::MDIForm1() : m_mdiArea(new QMdiArea(this)) {
 MDIForm1::~MDIForm1() = default;
 
 void MDIForm1::BuildToolbar() {
+  const ToolButton toolButtons[] = {
+      {{"Command15", Kind::Button, 0, 360, 1150, 300, "Temperature"}, &MDIForm1::ShowTemperature},
+      {{"Command14", Kind::Button, 1180, 360, 1150, 300, "Percentage"}, &MDIForm1::ShowPercentage},
+      {{"Command13", Kind::Button, 2360, 360, 1150, 300, "Solution"}, &MDIForm1::ShowSolution},
+      {{"Command16", Kind::Button, 3540, 360, 1150, 300, "Loan"}, &MDIForm1::ShowLoan},
+      {{"Command19", Kind::Button, 4720, 360, 1150, 300, "Constants"}, &MDIForm1::ShowConstants},
+      {{"Command18", Kind::Button, 5900, 360, 1150, 300, "Calculator"}, &MDIForm1::StartCalculator},
+      {{"Command17", Kind::Button, 7080, 360, 1150, 300, "Clock"}, &MDIForm1::ShowClock},
+      {{"Command23", Kind::Button, 8260, 360, 1150, 300, "About"}, &MDIForm1::ShowAbout},
+  };
   auto* panel = new ToolbarPanel(this);
   panel->setObjectName(QStringLiteral("Picture1"));
   panel->setFixedHeight(TwipsToPixels(kToolbarHeightTwips));
-  panel->setFont(DesignFont(8.25, true));
+  panel->setFont(ui::DesignFont(8.25, true));
+  std::vector<QWidget*> tabStops;
+  const auto build = [&](const ui::ControlSpec& control) {
+    auto* button = ui::BuildControlAs<QPushButton>(*panel, control);
+    tabStops.push_back(button);
+    return button;
+  };
   for (int g = 0; g < store::kGroupCount; ++g) {
-    m_groupButtons[g] = AddButton(*panel, kGroupButtons[g]);
+    m_groupButtons[g] = build(kGroupButtons[g]);
     connect(m_groupButtons[g], &QPushButton::clicked, this, [this, g] { SelectGroup(g + 1); });
   }
-  // Row 2: each tool button and what it does.
-  const std::pair<ButtonSpec, void (MDIForm1::*)()> toolButtons[] = {
-      {{"Command15", "Temperature", 0, 360, 1150, 300}, &MDIForm1::ShowTemperature},
-      {{"Command14", "Percentage", 1180, 360, 1150, 300}, &MDIForm1::ShowPercentage},
-      {{"Command13", "Solution", 2360, 360, 1150, 300}, &MDIForm1::ShowSolution},
-      {{"Command16", "Loan", 3540, 360, 1150, 300}, &MDIForm1::ShowLoan},
-      {{"Command19", "Constants", 4720, 360, 1150, 300}, &MDIForm1::ShowConstants},
-      {{"Command18", "Calculator", 5900, 360, 1150, 300}, &MDIForm1::StartCalculator},
-      {{"Command17", "Clock", 7080, 360, 1150, 300}, &MDIForm1::ShowClock},
-      {{"Command23", "About", 8260, 360, 1150, 300}, &MDIForm1::ShowAbout},
-  };
   for (const auto& [control, action] : toolButtons) {
-    connect(AddButton(*panel, control), &QPushButton::clicked, this, action);
+    connect(build(control), &QPushButton::clicked, this, action);
   }
   for (int k = 0; k < store::kCategoriesPerGroup; ++k) {
-    m_categoryButtons[k] = AddButton(*panel, kCategoryButtons[k]);
+    m_categoryButtons[k] = build(kCategoryButtons[k]);
     connect(m_categoryButtons[k], &QPushButton::clicked, this, [this, k] { OpenCategory(k + 1); });
   }
+  ui::SetTabStops(tabStops);
   setMenuWidget(panel);
 }
 
@@ -147,20 +152,22 @@ std::unique_ptr<MDIForm1> MDIForm1::Start(const QString& dataFilePath) {
   store::DataFile& file = window->m_dataFile;
   if (store::Status opened = file.Open(dataFilePath.toStdString()); !opened) {
     if (file.LastOpenFailure() == store::DataFile::OpenFailure::Missing) {
-      ShowMessage(nullptr, QStringLiteral("The Data File Is Missing!!!"));
+      ui::ShowMessage(nullptr, QStringLiteral("The Data File Is Missing!!!"));
     } else {
-      ShowMessage(nullptr, QString::fromStdString(opened.message()));
+      ui::ShowMessage(nullptr, QString::fromStdString(opened.message()));
     }
     return nullptr;
   }
   const auto header = file.Read<store::HeaderRecord>(store::kHeaderRecord);
   if (!header.ok() || !store::HasSignature(header.record)) {
-    ShowMessage(nullptr, QStringLiteral("The Data File Is Missing!!!"));
-    file.Close();
-    // A file with content that is not ours may be a user's data: only an empty one goes.
-    file.DeleteIfEmpty();
+    ui::ShowMessage(nullptr, QStringLiteral("The Data File Is Missing!!!"));
+    // The program ends here whatever the closing and deleting say; a file with content
+    // that is not ours may be a user's data, so only an empty one goes.
+    static_cast<void>(file.Close());
+    static_cast<void>(file.DeleteIfEmpty());
     return nullptr;
   }
+  // A position that cannot be read is 0, 0, which the restoring then checks like any other.
   window->m_windowRecord = file.Read<store::WindowRecord>(store::kWindowRecord).record;
   window->RestorePosition();
   window->ReloadMDIForm1();
@@ -178,8 +185,8 @@ void MDIForm1::RestorePosition() {
     return;
   }
   const QRect area = screen->geometry();
-  const int left = RestoredEdge(m_windowRecord.Left, PixelsToTwips(area.width()), kMainWidthTwips);
-  const int top = RestoredEdge(m_windowRecord.Top, PixelsToTwips(area.height()), kMainHeightTwips);
+  const int left = RestoredEdge(m_windowRecord.Left, ui::PixelsToTwips(area.width()), kMainWidthTwips);
+  const int top = RestoredEdge(m_windowRecord.Top, ui::PixelsToTwips(area.height()), kMainHeightTwips);
   move(area.topLeft() + QPoint(TwipsToPixels(left), TwipsToPixels(top)));
 }
 
@@ -187,13 +194,14 @@ void MDIForm1::SavePosition() {
   const QScreen* screen = QGuiApplication::primaryScreen();
   const QPoint origin = screen != nullptr ? screen->geometry().topLeft() : QPoint();
   const QPoint edge = frameGeometry().topLeft() - origin;
-  if (const auto left = StorableEdge(PixelsToTwips(edge.x()))) {
+  if (const auto left = StorableEdge(ui::PixelsToTwips(edge.x()))) {
     m_windowRecord.Left = *left;
   }
-  if (const auto top = StorableEdge(PixelsToTwips(edge.y()))) {
+  if (const auto top = StorableEdge(ui::PixelsToTwips(edge.y()))) {
     m_windowRecord.Top = *top;
   }
-  m_dataFile.Write(store::kWindowRecord, m_windowRecord);
+  // Closing goes on whatever happens: the position is not worth keeping the program for.
+  static_cast<void>(m_dataFile.Write(store::kWindowRecord, m_windowRecord));
 }
 
 bool MDIForm1::event(QEvent* event) {
@@ -237,7 +245,7 @@ void MDIForm1::closeEvent(QCloseEvent* event) {
   }
   m_closed = true;
   SavePosition();
-  m_dataFile.Close();
+  static_cast<void>(m_dataFile.Close());  // the program ends at once all the same
   emit Closed();
 }
 
@@ -256,18 +264,28 @@ int MDIForm1::CurrentCategory() const { return m_currentCategory; }
 QPushButton* MDIForm1::GroupButton(int group) { return m_groupButtons.at(group - 1); }
 QPushButton* MDIForm1::CategoryButton(int position) { return m_categoryButtons.at(position - 1); }
 
+// A caption that cannot be read shows empty, and the others still load.
 void MDIForm1::ReloadMDIForm1() {
+  GroupNames names;
+  static_cast<void>(LoadGroupNames(m_dataFile, names));
   for (int g = 1; g <= store::kGroupCount; ++g) {
-    GroupButton(g)->setText(TrimmedName(m_dataFile, store::GroupNameRecord(g)));
+    GroupButton(g)->setText(ui::FromStd(names[static_cast<std::size_t>(g - 1)]));
   }
   m_currentGroup = 1;
   SetCategoryCaptions(1);
 }
 
 void MDIForm1::SetCategoryCaptions(int group) {
+  CategoryTitles titles;
+  static_cast<void>(LoadCategoryTitles(m_dataFile, group, titles));  // as ReloadMDIForm1
   for (int k = 1; k <= store::kCategoriesPerGroup; ++k) {
-    CategoryButton(k)->setText(
-        TrimmedName(m_dataFile, store::CategoryTitleRecord(store::CategoryNumber(group, k))));
+    CategoryButton(k)->setText(ui::FromStd(titles[static_cast<std::size_t>(k - 1)]));
+  }
+}
+
+void MDIForm1::ShowCategoryTitle(int category, const QString& title) {
+  if (const auto position = converter::CategoryButtonPosition(category, m_currentGroup)) {
+    CategoryButton(*position)->setText(title);
   }
 }
 
@@ -289,8 +307,14 @@ void MDIForm1::OpenCategory(int position) {
   }
   DiscardConverter();
   m_currentCategory = store::CategoryNumber(m_currentGroup, position);
-  m_converter = new converter::GeneralConverter(*this);
-  ShowChild(m_converter);
+  auto* converter = new converter::GeneralConverter(m_dataFile, m_currentCategory);
+  connect(converter, &converter::GeneralConverter::TitleEdited, this,
+          [this, category = m_currentCategory](const QString& title) { ShowCategoryTitle(category, title); });
+  connect(converter, &converter::GeneralConverter::GroupNamesRequested, this,
+          &MDIForm1::ShowGroupNamesDialog);
+  connect(converter, &converter::GeneralConverter::ClosedByUser, this, &MDIForm1::EnableAllCategoryButtons);
+  m_converter = converter;
+  ui::ShowChild(*m_mdiArea, m_converter, kMainTwips);
   EnableAllCategoryButtons();
   CategoryButton(position)->setEnabled(false);
 }
@@ -320,7 +344,7 @@ void MDIForm1::EnableAllCategoryButtons() {
 }
 
 void MDIForm1::OpenWebPage() {
-  QDesktopServices::openUrl(QUrl(QString::fromUtf8(build_settings::kWebPageAddress)));
+  QDesktopServices::openUrl(QUrl(QString::fromUtf8(ui::build_settings::kWebPageAddress)));
 }
 
 void MDIForm1::ReadmeFile() {
@@ -331,44 +355,17 @@ void MDIForm1::ReadmeFile() {
 }
 
 void MDIForm1::ShowGroupNamesDialog() {
-  ShowTool<CustomToolBar>([this] { return new CustomToolBar(*this); });
-}
-
-QMdiSubWindow* MDIForm1::ShowChild(ChildForm* form) {
-  const ChildWindowDesign& design = form->design();
-  Qt::WindowFlags flags = Qt::SubWindow;
-  if (design.frame == ChildWindowDesign::Frame::None) {
-    flags |= Qt::FramelessWindowHint;
-  } else {
-    flags |=
-        Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
-    if (design.minimizeButton) {
-      flags |= Qt::WindowMinimizeButtonHint;
+  ShowTool<CustomToolBar>([this] {
+    std::array<QString, store::kGroupCount> shown;
+    for (int g = 1; g <= store::kGroupCount; ++g) {
+      shown[static_cast<std::size_t>(g - 1)] = GroupButton(g)->text();
     }
-  }
-  QMdiSubWindow* window = m_mdiArea->addSubWindow(form, flags);
-  window->setAttribute(Qt::WA_DeleteOnClose);
-  // The frame does not take the form's icon by itself: without this every frame shows
-  // the program's icon, the clock's face too.
-  if (form->testAttribute(Qt::WA_SetWindowIcon)) {
-    window->setWindowIcon(form->windowIcon());
-  }
-  // The designed size is the area the controls are laid out in; a frame adds its title
-  // bar and borders around it, so the controls at the bottom stay visible.
-  const QMargins frame = window->contentsMargins();
-  const QSize outer = TwipsRect(0, 0, design.widthTwips, design.heightTwips).size() +
-                      QSize(frame.left() + frame.right(), frame.top() + frame.bottom());
-  QPoint place;
-  if (design.placement == ChildWindowDesign::Placement::Centred) {
-    place = TwipsRect((kMainWidthTwips - PixelsToTwips(outer.width())) / 2,
-                      (kMainHeightTwips - kCentredLiftTwips - PixelsToTwips(outer.height())) / 2, 0, 0)
-                .topLeft();
-  }
-  window->setFixedSize(outer);
-  window->move(place);
-  window->show();
-  m_mdiArea->setActiveSubWindow(window);
-  return window;
+    auto* dialog = new CustomToolBar(m_dataFile, shown);
+    connect(dialog, &CustomToolBar::NameEdited, this,
+            [this](int group, const QString& name) { GroupButton(group)->setText(name); });
+    connect(dialog, &CustomToolBar::Cancelled, this, &MDIForm1::ReloadMDIForm1);
+    return dialog;
+  });
 }
 
 void MDIForm1::ShowTemperature() {
@@ -381,7 +378,11 @@ void MDIForm1::ShowSolution() {
   ShowTool<tools::frmSolution>([] { return new tools::frmSolution; });
 }
 void MDIForm1::ShowLoan() {
-  ShowTool<tools::frmLoan>([this] { return new tools::frmLoan([this] { OpenWebPage(); }); });
+  ShowTool<tools::frmLoan>([this] {
+    auto* loan = new tools::frmLoan;
+    connect(loan, &tools::frmLoan::WebPageRequested, this, &MDIForm1::OpenWebPage);
+    return loan;
+  });
 }
 void MDIForm1::ShowConstants() {
   ShowTool<info::PhysicalConstants>([] { return new info::PhysicalConstants; });
@@ -390,8 +391,12 @@ void MDIForm1::ShowClock() {
   ShowTool<tools::FunClock>([this] { return new tools::FunClock(m_dataFile); });
 }
 void MDIForm1::ShowAbout() {
-  ShowTool<info::frmInfo>(
-      [this] { return new info::frmInfo([this] { ReadmeFile(); }, [this] { OpenWebPage(); }); });
+  ShowTool<info::frmInfo>([this] {
+    auto* about = new info::frmInfo;
+    connect(about, &info::frmInfo::ReadmeRequested, this, &MDIForm1::ReadmeFile);
+    connect(about, &info::frmInfo::WebPageRequested, this, &MDIForm1::OpenWebPage);
+    return about;
+  });
 }
 
 // Started detached and not tracked; nothing is shown when no calculator can start.

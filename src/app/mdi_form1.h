@@ -9,16 +9,18 @@
 #include <functional>
 #include <memory>
 
-#include "app/child_form.h"
+#include "app/window_position.h"
 #include "store/data_file.h"
 #include "store/records.h"
+#include "ui/child_form.h"
 
 class QPushButton;
 
 namespace app {
 
 // The program's frame: the toolbar of groups, tools and categories on top, and the
-// child windows in the area below it.
+// child windows in the area below it. It opens every window, hands it what it reads,
+// and answers what the window announces.
 class MDIForm1 : public QMainWindow {
   Q_OBJECT
 
@@ -43,18 +45,14 @@ class MDIForm1 : public QMainWindow {
   QPushButton* CategoryButton(int position);  // 1-12 (Command1..Command12)
   void ShowGroupNamesDialog();                // CustomToolBar: at most one, non-modal
 
-  // Frames `form` as a child window per form->design() (caption, size, frame,
-  // top-left or centred placement) and shows it.
-  QMdiSubWindow* ShowChild(ChildForm* form);
-
   // Each tool window exists at most once: brings the open one of this type to the
-  // front, or creates it with `create` and shows it with ShowChild.
+  // front, or creates it with `create` and shows it with ui::ShowChild.
   template <class Form>
   Form* ShowTool(const std::function<Form*()>& create);
 
   QMdiArea* MdiArea() const { return m_mdiArea; }
   // The open converter window, if any.
-  ChildForm* Converter() const { return m_converter; }
+  ui::ChildForm* Converter() const { return m_converter; }
   // Restores a minimised window and puts it in front of the others.
   void BringToFront();
 
@@ -69,12 +67,17 @@ class MDIForm1 : public QMainWindow {
  private:
   MDIForm1();
 
+  static constexpr QSize kMainTwips{kMainWidthTwips, kMainHeightTwips};
+
   void BuildToolbar();
   void RestorePosition();
   void ApplySizeRule();
   void SavePosition();
   void DiscardConverter();
   void SetCategoryCaptions(int group);
+  // The category's button follows the converter's title while the category's group
+  // is the current one.
+  void ShowCategoryTitle(int category, const QString& title);
 
   // One per tool button.
   void ShowTemperature();
@@ -91,7 +94,7 @@ class MDIForm1 : public QMainWindow {
   QMdiArea* m_mdiArea = nullptr;
   std::array<QPushButton*, store::kGroupCount> m_groupButtons{};
   std::array<QPushButton*, store::kCategoriesPerGroup> m_categoryButtons{};
-  QPointer<ChildForm> m_converter;
+  QPointer<ui::ChildForm> m_converter;
   int m_currentGroup = 1;
   int m_currentCategory = 1;
   bool m_closed = false;
@@ -112,7 +115,7 @@ Form* MDIForm1::ShowTool(const std::function<Form*()>& create) {
     }
   }
   Form* form = create();
-  ShowChild(form);
+  ui::ShowChild(*m_mdiArea, form, kMainTwips);
   return form;
 }
 

@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include "store/record_writes.h"
+
 namespace converter {
 
 bool IsShown(const store::UnitRecord& slot, const format::Regional& regional) {
@@ -113,6 +115,39 @@ std::string FactorForStorage(std::string_view shown, const format::Regional& reg
 
 store::UnitRecord SlotRecord(CheckState check, std::string name, std::string factor) {
   return {std::to_string(static_cast<int>(check)), std::move(name), std::move(factor)};
+}
+
+store::Status LoadCategorySlots(const store::DataFile& file, int category, CategorySlots& units) {
+  store::Status first = store::Status::Ok();
+  for (int s = 0; s < kRowCount; ++s) {
+    auto read = file.Read<store::UnitRecord>(store::UnitSlotRecord(category, s));
+    if (!read.ok() && first.ok()) {
+      first = read.status;
+    }
+    units[static_cast<std::size_t>(s)] = std::move(read.record);
+  }
+  return first;
+}
+
+store::Status LoadCategory(const store::DataFile& file, int category, store::UnitRecord& title,
+                           CategorySlots& units) {
+  auto read = file.Read<store::UnitRecord>(store::CategoryTitleRecord(category));
+  if (read.ok()) {
+    title = std::move(read.record);
+  }
+  store::Status slotsRead = LoadCategorySlots(file, category, units);
+  return read.ok() ? slotsRead : read.status;
+}
+
+store::Status SaveCategory(store::DataFile& file, int category, const store::UnitRecord& title,
+                           const CategorySlots& units) {
+  std::array<store::RecordImage, 1 + kRowCount> images;
+  images[0] = {store::CategoryTitleRecord(category), store::Encode(title)};
+  for (int s = 0; s < kRowCount; ++s) {
+    images[static_cast<std::size_t>(s) + 1] = {store::UnitSlotRecord(category, s),
+                                               store::Encode(units[static_cast<std::size_t>(s)])};
+  }
+  return store::WriteRecords(file, images);
 }
 
 std::optional<int> CategoryButtonPosition(int category, int group) {

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "format/format.h"
+#include "store/data_file.h"
 #include "store/records.h"
 
 // The records of one category as the converter reads and writes them: a title record
@@ -54,6 +55,21 @@ std::string FactorForStorage(std::string_view shown, const format::Regional& reg
 // The records a save writes; texts longer than their field are cut when written.
 store::UnitRecord TitleRecord(std::string title, std::string choice);
 store::UnitRecord SlotRecord(CheckState check, std::string name, std::string factor);
+
+// Reads the 32 unit slots of category `category` (1-96). A slot that cannot be read
+// stays an empty record, so it counts as hidden, and the reading goes on; the first
+// failure is returned.
+[[nodiscard]] store::Status LoadCategorySlots(const store::DataFile& file, int category,
+                                              CategorySlots& units);
+
+// Reads the title record, then the slots as LoadCategorySlots does. A title that cannot
+// be read stays as it was.
+[[nodiscard]] store::Status LoadCategory(const store::DataFile& file, int category, store::UnitRecord& title,
+                                         CategorySlots& units);
+
+// Writes the title record and the 32 slots as one save (store::WriteRecords).
+[[nodiscard]] store::Status SaveCategory(store::DataFile& file, int category, const store::UnitRecord& title,
+                                         const CategorySlots& units);
 
 // Where the main window shows category `category` among its 12 category buttons while
 // group `group` is current: 1-12, or nothing when the category is not in that group.

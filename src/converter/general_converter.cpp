@@ -6,69 +6,113 @@
 #include <QComboBox>
 #include <QFontMetrics>
 #include <QKeyEvent>
-#include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QTextOption>
 #include <algorithm>
 #include <string>
 
-#include "app/control_text.h"
-#include "app/mdi_form1.h"
-#include "app/message_box.h"
-#include "app/regional_settings.h"
-#include "app/twips.h"
 #include "converter/conversion.h"
 #include "converter/display_choice.h"
+#include "ui/control_spec.h"
+#include "ui/control_text.h"
+#include "ui/message_box.h"
+#include "ui/regional_settings.h"
 
 namespace converter {
 namespace {
 
-using app::FromStd;
-using app::IndexedName;
+using ui::FromStd;
+using ui::IndexedName;
+using namespace ui::design;
+using ui::ToStd;
 
-struct ControlSpec {
-  const char* name;
-  int left, top, width, height;
-  const char* text;
+const ui::ChildWindowDesign kDesign{.caption = QStringLiteral("General Converter"),
+                                    .widthTwips = 9825,
+                                    .heightTwips = 6045,
+                                    .name = "GeneralConverter",
+                                    .font = {8.25, true}};
+
+constexpr int kLightGreenPaper = 0x80FF80;
+constexpr int kBlueInk = 0x0000FF;
+constexpr int kBlackInk = 0x000000;
+constexpr int kLightGreyPaper = 0xE0E0E0;
+
+constexpr ui::ControlSpec kUnitTitle{.name = "UnitTitle",
+                                     .kind = Kind::MultiLineBox,
+                                     .left = 0,
+                                     .top = 0,
+                                     .width = 7215,
+                                     .height = 360,
+                                     .text = "Unit Title",
+                                     .look = kCentred,
+                                     .paper = kLightGreenPaper,
+                                     .ink = kBlueInk,
+                                     .font = {9.75, true, "Arial"}};
+
+// The arrays of 32 as their row 0 stands: rows 0-15 lie in the left column, rows 16-31
+// in the right one (AtRow), each lower than the one before by the row height. The
+// factor box lies under the value box.
+constexpr ui::ControlSpec kConversn{.name = "Conversn",
+                                    .kind = Kind::Box,
+                                    .left = 2480,
+                                    .top = 360,
+                                    .width = 2200,
+                                    .height = 285,
+                                    .ink = kBlackInk};
+constexpr ui::ControlSpec kUnitName{.name = "UnitName",
+                                    .kind = Kind::Box,
+                                    .left = 45,
+                                    .top = 360,
+                                    .width = 2400,
+                                    .height = 285,
+                                    .paper = kLightGreyPaper,
+                                    .ink = kBlackInk};
+constexpr ui::ControlSpec kUnitFactor{.name = "UnitFactor",
+                                      .kind = Kind::Box,
+                                      .left = 2480,
+                                      .top = 360,
+                                      .width = 2200,
+                                      .height = 285,
+                                      .paper = kLightGreyPaper,
+                                      .ink = kBlackInk};
+constexpr ui::ControlSpec kCheck1{"Check1", Kind::CheckBox, 2180, 360, 255, 255};
+
+constexpr ui::ControlSpec kCommand1{"Command1", Kind::Button, 480, 5040, 1335, 375, "Configure"};
+constexpr ui::ControlSpec kCommand2{"Command2", Kind::Button, 3360, 5040, 1335, 375, "Save"};
+
+// Later ones lie in front: the label's last pixel covers the list's edge.
+constexpr ui::ControlSpec kControls[] = {
+    {"Command3", Kind::Button, 7680, 5040, 1335, 375, "Close"},
+    {"Command4", Kind::Button, 9180, 30, 300, 300, "X"},
+    {"Command5", Kind::Button, 6240, 5040, 1335, 375, "Cancel"},
+    {"Command6", Kind::Button, 4800, 5040, 1335, 375, "Clear"},
+    {"Combo1", Kind::Combo, 8100, 30, 1050, 315, "Default"},
+    {"DecimalPoint1", Kind::Box, 0, 0, 0, 0},
+    // The default button lies below the visible part of the window.
+    {"Command7", Kind::TabButton, 480, 6120, 1335, 375},
+    {"Command8", Kind::Button, 1920, 5040, 1335, 375, "Button"},
+    {"Label1", Kind::Label, 7320, 60, 795, 255, "Decimal", kMiddle},
 };
 
-constexpr ControlSpec kUnitTitle{"UnitTitle", 0, 0, 7215, 360, "Unit Title"};
-constexpr ControlSpec kLabel1{"Label1", 7320, 60, 795, 255, "Decimal"};
-constexpr ControlSpec kCombo1{"Combo1", 8100, 30, 1050, 315, "Default"};
-constexpr ControlSpec kCommand4{"Command4", 9180, 30, 300, 300, "X"};
-constexpr ControlSpec kCommand1{"Command1", 480, 5040, 1335, 375, "Configure"};
-constexpr ControlSpec kCommand8{"Command8", 1920, 5040, 1335, 375, "Button"};
-constexpr ControlSpec kCommand2{"Command2", 3360, 5040, 1335, 375, "Save"};
-constexpr ControlSpec kCommand6{"Command6", 4800, 5040, 1335, 375, "Clear"};
-constexpr ControlSpec kCommand5{"Command5", 6240, 5040, 1335, 375, "Cancel"};
-constexpr ControlSpec kCommand3{"Command3", 7680, 5040, 1335, 375, "Close"};
-// The default button lies below the visible part of the window.
-constexpr ControlSpec kCommand7{"Command7", 480, 6120, 1335, 375, ""};
-
-// Rows 0-15 stand in the left column, rows 16-31 in the right one; the factor box
-// lies under the value box.
 struct RowColumn {
   int nameLeft, checkLeft, valueLeft;
 };
 constexpr RowColumn kRowColumns[] = {{45, 2180, 2480}, {4830, 6960, 7260}};
 constexpr int kRowsPerColumn = 16;
-constexpr int kFirstRowTop = 360;
 constexpr int kRowHeight = 285;
-constexpr int kNameWidth = 2400;
-constexpr int kValueWidth = 2200;
-constexpr int kCheckSize = 255;
 
-const RowColumn& ColumnOf(int row) { return kRowColumns[row / kRowsPerColumn]; }
-int RowTop(int row) { return kFirstRowTop + kRowHeight * (row % kRowsPerColumn); }
+// Row `row` of an array whose row 0 is `first`, at `left` of the row's column.
+ui::ControlSpec AtRow(ui::ControlSpec first, int row, int RowColumn::*left) {
+  first.left = kRowColumns[row / kRowsPerColumn].*left;
+  first.top += kRowHeight * (row % kRowsPerColumn);
+  return first;
+}
 
 const QColor kBlack(0, 0, 0);
 const QColor kRed(255, 0, 0);
 const QColor kMagenta(255, 0, 255);
 const QColor kBlue(0, 0, 255);
-const QColor kLightGrey(224, 224, 224);
-const QColor kLightGreen(128, 255, 128);
 
 const QColor& ColourOf(TextColour colour) {
   switch (colour) {
@@ -102,18 +146,6 @@ void ShowText(QLineEdit& box, const QString& text) {
   box.setCursorPosition(0);
 }
 
-// A click shows or hides the unit, so a greyed box (a shown unit) goes to unchecked
-// as a checked one does; greyed is only ever set from the file.
-class UnitCheckBox : public QCheckBox {
- public:
-  using QCheckBox::QCheckBox;
-
- protected:
-  void nextCheckState() override {
-    setCheckState(checkState() == Qt::Unchecked ? Qt::Checked : Qt::Unchecked);
-  }
-};
-
 Qt::CheckState QtCheckState(CheckState state) {
   switch (state) {
     case CheckState::Checked:
@@ -144,112 +176,75 @@ void SetTabStop(QWidget& widget, bool tabStop) {
 
 }  // namespace
 
-GeneralConverter::GeneralConverter(app::MDIForm1& main) : app::ChildForm(Design()), m_main(main) {
+GeneralConverter::GeneralConverter(store::DataFile& file, int category)
+    : ui::ChildForm(kDesign), m_file(file), m_category(category) {
   BuildControls();
   Connect();
-  LoadCategory();
+  Load();
 }
 
-app::ChildWindowDesign GeneralConverter::Design() {
-  return {QStringLiteral("General Converter"),        9825, 6045, app::ChildWindowDesign::Frame::None,
-          app::ChildWindowDesign::Placement::TopLeft, false};
-}
-
-// The controls are created in the designed tab order, which Qt takes as the focus
-// chain: UnitTitle, the value boxes, name and factor of each row, Command1, Command2,
-// the check boxes, Command3 to Command6, Combo1, DecimalPoint1, Command7, Command8.
 void GeneralConverter::BuildControls() {
-  setFont(app::DesignFont(8.25, true));
-
-  const auto place = [](QWidget& widget, const ControlSpec& control) {
-    widget.setObjectName(QLatin1String(control.name));
-    app::PlaceInTwips(widget, control.left, control.top, control.width, control.height);
-  };
-  const auto button = [&](const ControlSpec& control) {
-    auto* created = new QPushButton(QLatin1String(control.text), this);
-    place(*created, control);
-    created->setFocusPolicy(Qt::ClickFocus);
-    return created;
-  };
-
-  m_unitTitle = new QPlainTextEdit(QLatin1String(kUnitTitle.text), this);
-  place(*m_unitTitle, kUnitTitle);
-  m_unitTitle->setFont(app::DesignFont(9.75, true, QStringLiteral("Arial")));
-  m_unitTitle->setTabChangesFocus(true);
+  m_unitTitle = ui::BuildControlAs<QPlainTextEdit>(*this, kUnitTitle);
   m_unitTitle->installEventFilter(this);
   m_unitTitle->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   m_unitTitle->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-  m_unitTitle->document()->setDefaultTextOption(QTextOption(Qt::AlignHCenter));
-  {
-    QPalette palette = m_unitTitle->palette();
-    palette.setColor(QPalette::Base, kLightGreen);
-    palette.setColor(QPalette::Text, kBlue);
-    m_unitTitle->setPalette(palette);
-  }
-
-  QPalette valuePalette = palette();
-  valuePalette.setColor(QPalette::Text, kBlack);
-  QPalette lockedPalette = valuePalette;
-  lockedPalette.setColor(QPalette::Base, kLightGrey);
-
   for (int r = 0; r < kRowCount; ++r) {
-    auto* value = new QLineEdit(this);
-    value->setObjectName(IndexedName("Conversn", r));
-    app::PlaceInTwips(*value, ColumnOf(r).valueLeft, RowTop(r), kValueWidth, kRowHeight);
-    value->setPalette(valuePalette);
-    value->installEventFilter(this);
-    m_rows[static_cast<std::size_t>(r)].value = value;
+    Row& row = m_rows[static_cast<std::size_t>(r)];
+    row.value = ui::BuildControlAs<QLineEdit>(*this, AtRow(kConversn, r, &RowColumn::valueLeft),
+                                              IndexedName(kConversn.name, r));
+    row.value->installEventFilter(this);
   }
   for (int r = 0; r < kRowCount; ++r) {
     Row& row = m_rows[static_cast<std::size_t>(r)];
-    row.name = new QLineEdit(this);
-    row.name->setObjectName(IndexedName("UnitName", r));
-    app::PlaceInTwips(*row.name, ColumnOf(r).nameLeft, RowTop(r), kNameWidth, kRowHeight);
-    row.name->setPalette(lockedPalette);
-    row.factor = new QLineEdit(this);
-    row.factor->setObjectName(IndexedName("UnitFactor", r));
-    app::PlaceInTwips(*row.factor, ColumnOf(r).valueLeft, RowTop(r), kValueWidth, kRowHeight);
-    row.factor->setPalette(lockedPalette);
-    row.factor->hide();
+    row.name = ui::BuildControlAs<QLineEdit>(*this, AtRow(kUnitName, r, &RowColumn::nameLeft),
+                                             IndexedName(kUnitName.name, r));
+    row.factor = ui::BuildControlAs<QLineEdit>(*this, AtRow(kUnitFactor, r, &RowColumn::valueLeft),
+                                               IndexedName(kUnitFactor.name, r));
     NameRow(r, QString());
   }
-  m_configure = button(kCommand1);
-  m_save = button(kCommand2);
+  m_configure = ui::BuildControlAs<QPushButton>(*this, kCommand1);
+  m_save = ui::BuildControlAs<QPushButton>(*this, kCommand2);
   for (int r = 0; r < kRowCount; ++r) {
-    auto* check = new UnitCheckBox(this);
-    check->setObjectName(IndexedName("Check1", r));
-    app::PlaceInTwips(*check, ColumnOf(r).checkLeft, RowTop(r), kCheckSize, kCheckSize);
-    check->setTristate(true);
-    check->setFocusPolicy(Qt::ClickFocus);
-    check->hide();
-    m_rows[static_cast<std::size_t>(r)].check = check;
+    m_rows[static_cast<std::size_t>(r)].check = ui::BuildControlAs<QCheckBox>(
+        *this, AtRow(kCheck1, r, &RowColumn::checkLeft), IndexedName(kCheck1.name, r));
   }
-  m_close = button(kCommand3);
-  m_x = button(kCommand4);
-  m_cancel = button(kCommand5);
-  m_clear = button(kCommand6);
+  ui::BuildControls(*this, kControls);
+  m_close = &ui::ControlNamed<QPushButton>(*this, "Command3");
+  m_x = &ui::ControlNamed<QPushButton>(*this, "Command4");
+  m_cancel = &ui::ControlNamed<QPushButton>(*this, "Command5");
+  m_clear = &ui::ControlNamed<QPushButton>(*this, "Command6");
+  m_groupNames = &ui::ControlNamed<QPushButton>(*this, "Command8");
+  m_decimalPoint = &ui::ControlNamed<QLineEdit>(*this, "DecimalPoint1");
+  m_decimalPoint->hide();
 
-  m_combo = new QComboBox(this);
-  place(*m_combo, kCombo1);
-  m_combo->setEditable(true);
-  m_combo->setInsertPolicy(QComboBox::NoInsert);
+  m_combo = &ui::ControlNamed<QComboBox>(*this, "Combo1");
   m_combo->setCompleter(nullptr);  // a typed "S" must stay "S", not complete to "Sci 1"
   for (const std::string_view choice : kDisplayChoices) {
     m_combo->addItem(QString::fromLatin1(choice.data(), static_cast<qsizetype>(choice.size())));
   }
-  m_combo->setCurrentIndex(m_combo->findText(QLatin1String(kCombo1.text)));
+  m_combo->setCurrentIndex(m_combo->findText(QStringLiteral("Default")));
+
+  // The designed tab order; ShowMode picks the tab stops of each mode, and the check
+  // boxes and buttons never are.
+  std::vector<QWidget*> tabOrder{m_unitTitle};
+  for (const Row& row : m_rows) {
+    tabOrder.push_back(row.value);
+  }
+  for (const Row& row : m_rows) {
+    tabOrder.push_back(row.name);
+    tabOrder.push_back(row.factor);
+  }
+  tabOrder.push_back(m_configure);
+  tabOrder.push_back(m_save);
+  for (const Row& row : m_rows) {
+    tabOrder.push_back(row.check);
+  }
+  for (const char* name :
+       {"Command3", "Command4", "Command5", "Command6", "Combo1", "DecimalPoint1", "Command7", "Command8"}) {
+    tabOrder.push_back(&ui::ControlNamed<QWidget>(*this, name));
+  }
+  ui::SetTabOrder(tabOrder);
   m_combo->setFocusPolicy(Qt::StrongFocus);
-
-  m_decimalPoint = new QLineEdit(this);
-  m_decimalPoint->setObjectName(QStringLiteral("DecimalPoint1"));
-  m_decimalPoint->hide();
-
-  app::AddTabButton(*this, kCommand7.name,
-                    app::TwipsRect(kCommand7.left, kCommand7.top, kCommand7.width, kCommand7.height));
-  m_groupNames = button(kCommand8);
-
-  auto* label = new QLabel(QLatin1String(kLabel1.text), this);
-  place(*label, kLabel1);
 
   // Results hold digits, signs, separators and an exponent letter, all narrow glyphs.
   const QFontMetrics metrics(m_rows[0].value->font());
@@ -258,14 +253,15 @@ void GeneralConverter::BuildControls() {
     widest = std::max(widest, metrics.horizontalAdvance(c));
   }
   constexpr int kFrameAndMargins = 10;  // pixels of a box that hold no text
-  m_resultCharsThatFit = (app::TwipsToPixels(kValueWidth) - kFrameAndMargins) / widest;
+  m_resultCharsThatFit = (ui::TwipsToPixels(kConversn.width) - kFrameAndMargins) / widest;
 
   ShowMode(Mode::Normal);
 }
 
 void GeneralConverter::Connect() {
   connect(m_combo, &QComboBox::currentTextChanged, this, &GeneralConverter::DeterminDecimalPoint);
-  connect(m_unitTitle, &QPlainTextEdit::textChanged, this, &GeneralConverter::RenameCategoryButton);
+  connect(m_unitTitle, &QPlainTextEdit::textChanged, this,
+          [this] { emit TitleEdited(m_unitTitle->toPlainText()); });
   for (int r = 0; r < kRowCount; ++r) {
     const Row& row = m_rows[static_cast<std::size_t>(r)];
     // Only the user's edits check the row; the window's own fills set checks as
@@ -277,20 +273,21 @@ void GeneralConverter::Connect() {
   connect(m_save, &QPushButton::clicked, this, &GeneralConverter::Save);
   connect(m_cancel, &QPushButton::clicked, this, &GeneralConverter::Cancel);
   connect(m_clear, &QPushButton::clicked, this, &GeneralConverter::Clear);
-  connect(m_groupNames, &QPushButton::clicked, this, [this] { m_main.ShowGroupNamesDialog(); });
+  connect(m_groupNames, &QPushButton::clicked, this, &GeneralConverter::GroupNamesRequested);
   connect(m_close, &QPushButton::clicked, this, &GeneralConverter::CloseWindow);
   connect(m_x, &QPushButton::clicked, this, &GeneralConverter::CloseWindow);
 }
 
-void GeneralConverter::LoadCategory() {
-  const format::Regional regional = app::SystemRegional();
-  const auto title =
-      m_main.DataFile().Read<store::UnitRecord>(store::CategoryTitleRecord(m_main.CurrentCategory()));
-  if (title.ok()) {
-    m_unitTitle->setPlainText(FromStd(title.record.Name));
-    SetChoiceText(FromStd(title.record.Value));
-  }
-  const int shown = FillCompacted(ReadSlots(), true, regional);
+void GeneralConverter::Load() {
+  const format::Regional regional = ui::SystemRegional();
+  store::UnitRecord title{"", ToStd(m_unitTitle->toPlainText()), ToStd(m_combo->currentText())};
+  CategorySlots units;
+  // The loading goes on past every failure: a title that cannot be read keeps the
+  // designed "Unit Title" and "Default", a slot that cannot be read stays hidden.
+  static_cast<void>(LoadCategory(m_file, m_category, title, units));
+  m_unitTitle->setPlainText(FromStd(title.Name));
+  SetChoiceText(FromStd(title.Value));
+  const int shown = FillCompacted(units, true, regional);
   for (int r = 0; r < shown; ++r) {
     const Row& row = m_rows[static_cast<std::size_t>(r)];
     const QColor& colour = ColourOf(LoadedColour(row.factor->text().toStdString(), regional));
@@ -311,7 +308,7 @@ void GeneralConverter::Convert(int source) {
   }
   const ConversionChanges changes =
       ConvertRows(factors, source, m_rows[static_cast<std::size_t>(source)].value->text().toStdString(),
-                  m_decimalPoint->text().toStdString(), app::SystemRegional());
+                  m_decimalPoint->text().toStdString(), ui::SystemRegional());
   for (std::size_t r = 0; r < factors.size(); ++r) {
     const Row& row = m_rows[r];
     const RowChange& change = changes[r];
@@ -337,7 +334,7 @@ void GeneralConverter::Convert(int source) {
 
 void GeneralConverter::Configure() {
   ShowMode(Mode::Configure);
-  const format::Regional regional = app::SystemRegional();
+  const format::Regional regional = ui::SystemRegional();
   const CategorySlots units = ReadSlots();
   for (int s = 0; s < kRowCount; ++s) {
     const store::UnitRecord& slot = units[static_cast<std::size_t>(s)];
@@ -348,33 +345,23 @@ void GeneralConverter::Configure() {
   }
 }
 
-// Writes the title record and all 32 units, then makes them durable. A save that
-// fails says so and leaves the window in configure mode with the edits on screen,
-// so the user can try again; records already written stay written.
+// A save that fails says so and leaves the window in configure mode with the edits on
+// screen, so the user can try again.
 void GeneralConverter::Save() {
-  const int category = m_main.CurrentCategory();
-  const format::Regional regional = app::SystemRegional();
-  store::DataFile& file = m_main.DataFile();
-  std::optional<store::Status> failure;
-  const auto note = [&failure](store::Status status) {
-    if (!status.ok() && !failure) {
-      failure = std::move(status);
-    }
-  };
-  note(file.Write(store::CategoryTitleRecord(category), TitleRecord(m_unitTitle->toPlainText().toStdString(),
-                                                                    m_combo->currentText().toStdString())));
+  const format::Regional regional = ui::SystemRegional();
+  CategorySlots units;
   for (int r = 0; r < kRowCount; ++r) {
     const Row& row = m_rows[static_cast<std::size_t>(r)];
-    note(file.Write(store::UnitSlotRecord(category, r),
-                    SlotRecord(CheckStateOfBox(*row.check), row.name->text().toStdString(),
-                               FactorForStorage(row.factor->text().toStdString(), regional))));
+    units[static_cast<std::size_t>(r)] = SlotRecord(CheckStateOfBox(*row.check), ToStd(row.name->text()),
+                                                    FactorForStorage(ToStd(row.factor->text()), regional));
   }
-  note(file.Flush());
-  if (failure) {
-    app::ShowMessage(this,
-                     tr("The category could not be saved: %1.\nYour changes are still here; you can try "
-                        "again.")
-                         .arg(FromStd(failure->message())));
+  const store::Status saved =
+      SaveCategory(m_file, m_category,
+                   TitleRecord(ToStd(m_unitTitle->toPlainText()), ToStd(m_combo->currentText())), units);
+  if (!saved) {
+    ui::ShowMessage(this, tr("The category could not be saved: %1.\nYour changes are still here; you can try "
+                             "again.")
+                              .arg(FromStd(saved.message())));
     return;
   }
   ShowMode(Mode::Normal);
@@ -382,13 +369,13 @@ void GeneralConverter::Save() {
 }
 
 void GeneralConverter::Cancel() {
-  FillCompacted(ReadSlots(), true, app::SystemRegional());
+  FillCompacted(ReadSlots(), true, ui::SystemRegional());
   QWidget* focused = QApplication::focusWidget();
   ShowMode(Mode::Normal);
   // When the focused control was disabled or hidden, Qt has already moved the focus
   // on, as the Tab below would.
   if (QApplication::focusWidget() == focused) {
-    app::SendTab();
+    ui::SendTab();
   }
 }
 
@@ -400,14 +387,6 @@ void GeneralConverter::Clear() {
     SetRowCheck(r, CheckState::Unchecked);
   }
   m_unitTitle->clear();
-}
-
-void GeneralConverter::RenameCategoryButton() {
-  const auto position = CategoryButtonPosition(m_main.CurrentCategory(), m_main.CurrentGroup());
-  if (!position) {
-    return;
-  }
-  m_main.CategoryButton(*position)->setText(m_unitTitle->toPlainText());
 }
 
 void GeneralConverter::ShowMode(Mode mode) {
@@ -433,12 +412,9 @@ void GeneralConverter::ShowMode(Mode mode) {
 
 CategorySlots GeneralConverter::ReadSlots() const {
   CategorySlots units;
-  const int category = m_main.CurrentCategory();
-  for (int s = 0; s < kRowCount; ++s) {
-    // A slot that cannot be read stays an empty record, so it counts as hidden.
-    units[static_cast<std::size_t>(s)] =
-        m_main.DataFile().Read<store::UnitRecord>(store::UnitSlotRecord(category, s)).record;
-  }
+  // Configure, Cancel and the end of a save go on past a slot that cannot be read: it
+  // shows as hidden.
+  static_cast<void>(LoadCategorySlots(m_file, m_category, units));
   return units;
 }
 
@@ -507,12 +483,12 @@ bool GeneralConverter::eventFilter(QObject* watched, QEvent* event) {
       Convert(static_cast<int>(found - m_rows.begin()));
     }
   }
-  return app::ChildForm::eventFilter(watched, event);
+  return ui::ChildForm::eventFilter(watched, event);
 }
 
 void GeneralConverter::closeEvent(QCloseEvent* event) {
-  m_main.EnableAllCategoryButtons();
-  app::ChildForm::closeEvent(event);
+  emit ClosedByUser();
+  ui::ChildForm::closeEvent(event);
 }
 
 }  // namespace converter

@@ -2,9 +2,11 @@
 
 #include <QString>
 #include <array>
+#include <vector>
 
-#include "app/child_form.h"
 #include "converter/category.h"
+#include "store/data_file.h"
+#include "ui/child_form.h"
 
 class QCheckBox;
 class QComboBox;
@@ -12,23 +14,26 @@ class QLineEdit;
 class QPlainTextEdit;
 class QPushButton;
 
-namespace app {
-class MDIForm1;
-}
-
 namespace converter {
 
 // The converter window: one category of up to 32 units, loaded from the data file
 // when the window opens. A key released in a unit's value box converts that value
 // into every other unit; Configure lets the user edit the units and Save writes the
 // whole category back.
-class GeneralConverter : public app::ChildForm {
+class GeneralConverter : public ui::ChildForm {
   Q_OBJECT
 
  public:
-  explicit GeneralConverter(app::MDIForm1& main);
+  // `category` is 1-96.
+  GeneralConverter(store::DataFile& file, int category);
 
-  static app::ChildWindowDesign Design();
+ signals:
+  // The title changed, typed or emptied by Clear: the category's button shows it.
+  void TitleEdited(const QString& title);
+  // "Button" asks for the group names dialog, which opens beside this window.
+  void GroupNamesRequested();
+  // "Close" or "X" closed the window; a window discarded by the frame says nothing.
+  void ClosedByUser();
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
@@ -45,14 +50,13 @@ class GeneralConverter : public app::ChildForm {
 
   void BuildControls();
   void Connect();
-  void LoadCategory();
+  void Load();
   void DeterminDecimalPoint();
   void Convert(int source);
   void Configure();
   void Save();
   void Cancel();
   void Clear();
-  void RenameCategoryButton();
 
   void ShowMode(Mode mode);
   CategorySlots ReadSlots() const;
@@ -63,7 +67,8 @@ class GeneralConverter : public app::ChildForm {
   void SetRowCheck(int row, CheckState state);
   void NameRow(int row, const QString& unitName);
 
-  app::MDIForm1& m_main;
+  store::DataFile& m_file;
+  const int m_category;
   QPlainTextEdit* m_unitTitle = nullptr;
   QComboBox* m_combo = nullptr;
   QLineEdit* m_decimalPoint = nullptr;

@@ -8,7 +8,7 @@
 #include <utility>
 
 #include "converter/category.h"
-#include "converter/category_clipboard.h"
+#include "format/tab_separated.h"
 
 namespace converter {
 namespace {
@@ -168,7 +168,7 @@ store::Status UnitSearch::Load(const store::DataFile& file, const format::Region
     const int group = (category - 1) / store::kCategoriesPerGroup + 1;
     const std::string caption = WithoutAccessKeys(groupNames[group - 1].Name);
     const std::string where =
-        " - " + OneLine(records[0].Name) + (caption.empty() ? "" : " (" + caption + ")");
+        " - " + format::OneLine(records[0].Name) + (caption.empty() ? "" : " (" + caption + ")");
     const std::vector<int> shown = ShownSlots(slots, regional);
     for (std::size_t row = 0; row < shown.size(); ++row) {
       const std::string& name = slots[static_cast<std::size_t>(shown[row])].Name;

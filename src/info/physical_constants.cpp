@@ -12,13 +12,37 @@
 #include <array>
 #include <limits>
 
-#include "app/control_text.h"
-#include "app/twips.h"
 #include "info/constants_table.h"
-#include "info/fit_to_text.h"
+#include "ui/control_spec.h"
+#include "ui/control_text.h"
+#include "ui/twips.h"
 
 namespace info {
 namespace {
+
+using namespace ui::design;
+
+const ui::ChildWindowDesign kDesign{.caption = QStringLiteral("Physical Constants"),
+                                    .widthTwips = 9870,
+                                    .heightTwips = 6075,
+                                    .name = "PhysicalConstants"};
+
+constexpr ui::ControlSpec kControls[] = {
+    {"Label1",
+     Kind::FittedLabel,
+     3015,
+     360,
+     3345,
+     435,
+     "Physical Constants",
+     kCentred,
+     kSystemColour,
+     kSystemColour,
+     {18, true, "Arial"}},
+    {"Text1", Kind::MultiLineBox, 240, 960, 4335, 3855},
+    {"Text2", Kind::MultiLineBox, 4920, 960, 4335, 3855},
+    {"Command1", Kind::Button, 9080, 50, 375, 375, "X", kPlain, kSystemColour, kSystemColour, {8.25, true}},
+};
 
 constexpr double kDesignPoints = 8.25;
 constexpr double kSmallestPoints = 6;
@@ -63,46 +87,34 @@ bool FitsInside(const QPlainTextEdit& box) {
   return layout->documentSize().width() <= room.width() && height <= room.height();
 }
 
-QPlainTextEdit* MakeColumn(QWidget& form, const char* name, ConstantsColumn column, const QRect& place) {
-  auto* box = new QPlainTextEdit(&form);
-  box->setObjectName(QString::fromLatin1(name));
-  box->setGeometry(place);
-  box->setLineWrapMode(QPlainTextEdit::NoWrap);
+// Read-only: the user selects and copies, but cannot type.
+void MakeReadOnly(QPlainTextEdit& box, ConstantsColumn column) {
+  box.setLineWrapMode(QPlainTextEdit::NoWrap);
   // The widget breaks lines at "\n"; the carriage returns of the stored text would show.
-  box->setPlainText(app::LinesForBox(ConstantsText(column)));
-  box->setReadOnly(true);
-  box->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
-  box->setFocusPolicy(Qt::StrongFocus);
-  return box;
+  box.setPlainText(ui::LinesForBox(ConstantsText(column)));
+  box.setReadOnly(true);
+  box.setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
 }
 
 }  // namespace
 
-PhysicalConstants::PhysicalConstants()
-    : app::ChildForm({QStringLiteral("Physical Constants"), 9870, 6075, app::ChildWindowDesign::Frame::None,
-                      app::ChildWindowDesign::Placement::TopLeft, false}) {
-  setObjectName(QStringLiteral("PhysicalConstants"));
-
-  auto* heading = new QLabel(QStringLiteral("Physical Constants"), this);
-  heading->setObjectName(QStringLiteral("Label1"));
-  heading->setFont(app::DesignFont(18, true, QStringLiteral("Arial")));
-  heading->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-  FitToText(*heading, app::TwipsRect(3015, 360, 3345, 435));
-
-  QPlainTextEdit* left =
-      MakeColumn(*this, "Text1", ConstantsColumn::Left, app::TwipsRect(240, 960, 4335, 3855));
-  QPlainTextEdit* right =
-      MakeColumn(*this, "Text2", ConstantsColumn::Right, app::TwipsRect(4920, 960, 4335, 3855));
-  setTabOrder(left, right);
+PhysicalConstants::PhysicalConstants() : ui::ChildForm(kDesign) {
+  ui::BuildControls(*this, kControls);
+  auto& left = ui::ControlNamed<QPlainTextEdit>(*this, "Text1");
+  auto& right = ui::ControlNamed<QPlainTextEdit>(*this, "Text2");
+  auto& close = ui::ControlNamed<QPushButton>(*this, "Command1");
+  MakeReadOnly(left, ConstantsColumn::Left);
+  MakeReadOnly(right, ConstantsColumn::Right);
+  ui::SetTabStops({&left, &right, &close});
   // The design's face is not on every system: a wider substitute is set smaller until
   // both columns fit their boxes.
-  QFont font = app::DesignFont(kDesignPoints, false);
+  QFont font = ui::DesignFont(kDesignPoints, false);
   for (;;) {
-    SetColumnFont(*left, font);
-    SetColumnFont(*right, font);
-    if (FitsInside(*left) && FitsInside(*right)) {
+    SetColumnFont(left, font);
+    SetColumnFont(right, font);
+    if (FitsInside(left) && FitsInside(right)) {
       // The box would add scroll bars while it is hidden, before it can see the fit.
-      for (QPlainTextEdit* box : {left, right}) {
+      for (QPlainTextEdit* box : {&left, &right}) {
         box->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
         box->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
       }
@@ -113,12 +125,7 @@ PhysicalConstants::PhysicalConstants()
     }
     font.setPointSizeF(font.pointSizeF() - 0.25);
   }
-
-  auto* close = new QPushButton(QStringLiteral("X"), this);
-  close->setObjectName(QStringLiteral("Command1"));
-  close->setFont(app::DesignFont(8.25, true));
-  close->setGeometry(app::TwipsRect(9080, 50, 375, 375));
-  connect(close, &QPushButton::clicked, this, &PhysicalConstants::CloseWindow);
+  connect(&close, &QPushButton::clicked, this, &PhysicalConstants::CloseWindow);
 }
 
 }  // namespace info

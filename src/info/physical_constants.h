@@ -1,11 +1,11 @@
 #pragma once
 
-#include "app/child_form.h"
+#include "ui/child_form.h"
 
 namespace info {
 
 // The read-only sheet of 38 physical and mathematical constants in two columns.
-class PhysicalConstants : public app::ChildForm {
+class PhysicalConstants : public ui::ChildForm {
   Q_OBJECT
 
  public:

@@ -4,17 +4,24 @@
 #include <QTextLayout>
 #include <utility>
 
-#include "app/build_settings.h"
-#include "app/regional_settings.h"
-#include "tools/calculator_controls.h"
 #include "tools/loan.h"
+#include "ui/build_settings.h"
+#include "ui/control_spec.h"
+#include "ui/control_text.h"
+#include "ui/regional_settings.h"
 
 namespace tools {
 namespace {
 
-const app::ChildWindowDesign kDesign{
-    QStringLiteral("Loan Calculator"),          4575, 3375, app::ChildWindowDesign::Frame::Fixed,
-    app::ChildWindowDesign::Placement::Centred, false};
+using namespace ui::design;
+
+const ui::ChildWindowDesign kDesign{.caption = QStringLiteral("Loan Calculator"),
+                                    .widthTwips = 4575,
+                                    .heightTwips = 3375,
+                                    .frame = ui::ChildWindowDesign::Frame::Fixed,
+                                    .placement = ui::ChildWindowDesign::Placement::Centred,
+                                    .name = "frmLoan",
+                                    .font = {8.25, true}};
 
 constexpr int kGrey = 0xC0C0C0;
 
@@ -47,7 +54,7 @@ bool ShowsWhole(const QPlainTextEdit& box, const QString& text, const QFont& fon
   return bottom <= room.height();
 }
 
-constexpr ControlSpec kControls[] = {
+constexpr ui::ControlSpec kControls[] = {
     {"Label5", Kind::Label, 0, 0, 4572, 492,
      "Calculate one unknown by giving the interest rate and two other known numbers", kCentred, 0x80FFFF,
      0x0000FF},
@@ -56,32 +63,31 @@ constexpr ControlSpec kControls[] = {
     {"Label2", Kind::Label, 120, 840, 2052, 300, "Interest Rate (%)", kBordered | kCentred, kGrey},
     {"R", Kind::Box, 2184, 840, 2268, 300},
     {"Frame1", Kind::Frame, 120, 1200, 2052, 550, "Years In Loan", kPlain, kGrey},
-    {"OptionYear", Kind::Option, 240, 240, 972, 252, "Years", kPlain, kGrey, kSystemColour, "Frame1"},
-    {"OptionMonth", Kind::Option, 1080, 240, 950, 252, "Months", kPlain, kGrey, kSystemColour, "Frame1"},
+    {"OptionYear", Kind::Option, 240, 240, 972, 252, "Years", kPlain, kGrey, kSystemColour, {}, "Frame1"},
+    {"OptionMonth", Kind::Option, 1080, 240, 950, 252, "Months", kPlain, kGrey, kSystemColour, {}, "Frame1"},
     {"Y", Kind::MultiLineBox, 2184, 1200, 2268, 552},
     {"Label4", Kind::Label, 120, 1800, 2052, 300, "Monthly Payment ($)", kBordered | kCentred, kGrey},
     {"M", Kind::Box, 2184, 1800, 2292, 300},
     {"Command1", Kind::Button, 120, 2160, 1212, 372, "C&lear"},
-    {"Command2", Kind::Button, 1560, 2160, 1476, 372, "&Calculate"},
+    {"Command2", Kind::Button, 1560, 2160, 1476, 372, "&Calculate", kDefault},
     {"Command3", Kind::Button, 3240, 2160, 1236, 372, "Clos&e"},
     {"Command4", Kind::Button, 240, 2640, 4095, 615},
 };
 
 }  // namespace
 
-frmLoan::frmLoan(std::function<void()> openWebPage)
-    : ChildForm(kDesign), m_openWebPage(std::move(openWebPage)) {
-  BuildForm(*this, "frmLoan", true, kSystemColour, kControls);
-  m_P = &ControlNamed<QLineEdit>(*this, QStringLiteral("P"));
-  m_R = &ControlNamed<QLineEdit>(*this, QStringLiteral("R"));
-  m_Y = &ControlNamed<QPlainTextEdit>(*this, QStringLiteral("Y"));
-  m_M = &ControlNamed<QLineEdit>(*this, QStringLiteral("M"));
-  m_Frame1 = &ControlNamed<QGroupBox>(*this, QStringLiteral("Frame1"));
-  m_OptionYear = &ControlNamed<QRadioButton>(*this, QStringLiteral("OptionYear"));
-  m_OptionMonth = &ControlNamed<QRadioButton>(*this, QStringLiteral("OptionMonth"));
+frmLoan::frmLoan() : ChildForm(kDesign) {
+  ui::BuildControls(*this, kControls);
+  m_P = &ui::ControlNamed<QLineEdit>(*this, "P");
+  m_R = &ui::ControlNamed<QLineEdit>(*this, "R");
+  m_Y = &ui::ControlNamed<QPlainTextEdit>(*this, "Y");
+  m_M = &ui::ControlNamed<QLineEdit>(*this, "M");
+  m_Frame1 = &ui::ControlNamed<QGroupBox>(*this, "Frame1");
+  m_OptionYear = &ui::ControlNamed<QRadioButton>(*this, "OptionYear");
+  m_OptionMonth = &ui::ControlNamed<QRadioButton>(*this, "OptionMonth");
   // The link follows M in the tab order but takes no focus on Tab, so Enter after the
   // last calculation never opens the web page by surprise.
-  SetTabStops({m_P, m_R, m_Y, m_M});
+  ui::SetTabStops({m_P, m_R, m_Y, m_M});
   m_Y->setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
   m_Y->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   m_Y->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -93,18 +99,16 @@ frmLoan::frmLoan(std::function<void()> openWebPage)
     connect(option, &QRadioButton::clicked, this, &frmLoan::ShowChosenUnit);
   }
 
-  auto& link = ControlNamed<QPushButton>(*this, QStringLiteral("Command4"));
+  auto& link = ui::ControlNamed<QPushButton>(*this, "Command4");
   link.setText(QStringLiteral("A fuller loan program is available at\n%1")
-                   .arg(QString::fromUtf8(app::build_settings::kWebPageAddress)));
+                   .arg(QString::fromUtf8(ui::build_settings::kWebPageAddress)));
   link.setCursor(Qt::PointingHandCursor);
-  connect(&link, &QPushButton::clicked, this, [this] { m_openWebPage(); });
+  connect(&link, &QPushButton::clicked, this, &frmLoan::WebPageRequested);
 
-  auto& calculate = ControlNamed<QPushButton>(*this, QStringLiteral("Command2"));
+  auto& calculate = ui::ControlNamed<QPushButton>(*this, "Command2");
   connect(&calculate, &QPushButton::clicked, this, &frmLoan::Calculate);
-  new app::DefaultButton(*this, calculate);
-  connect(&ControlNamed<QPushButton>(*this, QStringLiteral("Command1")), &QPushButton::clicked, this,
-          &frmLoan::Clear);
-  connect(&ControlNamed<QPushButton>(*this, QStringLiteral("Command3")), &QPushButton::clicked, this,
+  connect(&ui::ControlNamed<QPushButton>(*this, "Command1"), &QPushButton::clicked, this, &frmLoan::Clear);
+  connect(&ui::ControlNamed<QPushButton>(*this, "Command3"), &QPushButton::clicked, this,
           &frmLoan::CloseWindow);
   m_P->setFocus();
 }
@@ -146,19 +150,19 @@ void frmLoan::Calculate() {
   const TermUnit unit = m_OptionYear->isChecked()    ? TermUnit::Years
                         : m_OptionMonth->isChecked() ? TermUnit::Months
                                                      : TermUnit::None;
-  LoanBoxes boxes{ToStd(m_P->text()), ToStd(m_R->text()), LinesFromBox(m_Y->toPlainText()),
-                  ToStd(m_M->text())};
+  LoanBoxes boxes{ui::ToStd(m_P->text()), ui::ToStd(m_R->text()), ui::LinesFromBox(m_Y->toPlainText()),
+                  ui::ToStd(m_M->text())};
   const auto showTerm = [&](const QString& caption) {
-    m_Y->setPlainText(LinesForBox(boxes.Y));
+    m_Y->setPlainText(ui::LinesForBox(boxes.Y));
     DeselectUnits();
     m_Frame1->setTitle(caption);
   };
-  switch (CalculateLoan(boxes, unit, app::SystemRegional())) {
+  switch (CalculateLoan(boxes, unit, ui::SystemRegional())) {
     case LoanOutcome::Payment:
-      m_M->setText(FromStd(boxes.M));
+      m_M->setText(ui::FromStd(boxes.M));
       break;
     case LoanOutcome::Amount:
-      m_P->setText(FromStd(boxes.P));
+      m_P->setText(ui::FromStd(boxes.P));
       break;
     case LoanOutcome::Term:
       showTerm(QStringLiteral("Time In Loan"));
@@ -169,7 +173,7 @@ void frmLoan::Calculate() {
     case LoanOutcome::NothingComputed:
       break;
   }
-  app::SendTab();
+  ui::SendTab();
 }
 
 void frmLoan::Clear() {

@@ -4,19 +4,21 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QRadioButton>
-#include <functional>
 
-#include "app/child_form.h"
+#include "ui/child_form.h"
 
 namespace tools {
 
 // Solves the level-payment loan for the monthly payment, the amount or the term.
-class frmLoan : public app::ChildForm {
+class frmLoan : public ui::ChildForm {
   Q_OBJECT
 
  public:
-  // `openWebPage` opens the maker's web page, where a fuller loan program is.
-  explicit frmLoan(std::function<void()> openWebPage);
+  frmLoan();
+
+ signals:
+  // The link was clicked: the maker's web page has a fuller loan program.
+  void WebPageRequested();
 
  private:
   void Calculate();
@@ -25,7 +27,6 @@ class frmLoan : public app::ChildForm {
   void FitTermToBox();
   void DeselectUnits();
 
-  std::function<void()> m_openWebPage;
   QLineEdit* m_P;
   QLineEdit* m_R;
   QPlainTextEdit* m_Y;

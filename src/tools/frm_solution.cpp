@@ -2,21 +2,30 @@
 
 #include <QPushButton>
 
-#include "app/regional_settings.h"
-#include "tools/calculator_controls.h"
 #include "tools/solution.h"
+#include "ui/control_spec.h"
+#include "ui/control_text.h"
+#include "ui/regional_settings.h"
 
 namespace tools {
 namespace {
 
-const app::ChildWindowDesign kDesign{
-    QStringLiteral("Solution Calculation"),     6450, 3360, app::ChildWindowDesign::Frame::Fixed,
-    app::ChildWindowDesign::Placement::Centred, true};
+using namespace ui::design;
+
+const ui::ChildWindowDesign kDesign{.caption = QStringLiteral("Solution Calculation"),
+                                    .widthTwips = 6450,
+                                    .heightTwips = 3360,
+                                    .frame = ui::ChildWindowDesign::Frame::Fixed,
+                                    .placement = ui::ChildWindowDesign::Placement::Centred,
+                                    .minimizeButton = true,
+                                    .name = "frmSolution",
+                                    .font = {8.25, true},
+                                    .paper = 0x00FFFF};
 
 constexpr int kGrey = 0xC0C0C0;
 constexpr int kLightYellow = 0xFFFF80;
 
-constexpr ControlSpec kControls[] = {
+constexpr ui::ControlSpec kControls[] = {
     {"Label1", Kind::Label, 1080, 240, 735, 495, "Select Option", kBordered | kCentred, kLightYellow},
     {"optSolvent", Kind::Option, 2040, 120, 4000, 300, "Given Solvent (B) Concentration"},
     {"optSolute", Kind::Option, 2040, 480, 4000, 300, "Given Solute (A) Concentration"},
@@ -32,33 +41,32 @@ constexpr ControlSpec kControls[] = {
     {"DW", Kind::Box, 3960, 2400, 2412, 300},
     {"cmdClose", Kind::Button, 1080, 2760, 1692, 492, "Close"},
     {"cmdClear", Kind::Button, 3960, 2760, 1212, 492, "C&lear"},
-    {"cmdCalculate", Kind::Button, 5280, 2760, 1092, 492, "&Calculate", kPlain, kGrey},
+    {"cmdCalculate", Kind::Button, 5280, 2760, 1092, 492, "&Calculate", kDefault, kGrey},
 };
 
 }  // namespace
 
 frmSolution::frmSolution() : ChildForm(kDesign) {
-  BuildForm(*this, "frmSolution", true, 0x00FFFF, kControls);
-  m_SC = &ControlNamed<QLineEdit>(*this, QStringLiteral("SC"));
-  m_FC = &ControlNamed<QLineEdit>(*this, QStringLiteral("FC"));
-  m_SW = &ControlNamed<QLineEdit>(*this, QStringLiteral("SW"));
-  m_FW = &ControlNamed<QLineEdit>(*this, QStringLiteral("FW"));
-  m_DW = &ControlNamed<QLineEdit>(*this, QStringLiteral("DW"));
-  m_SC1 = &ControlNamed<QLabel>(*this, QStringLiteral("SC1"));
-  m_FC1 = &ControlNamed<QLabel>(*this, QStringLiteral("FC1"));
-  m_optSolvent = &ControlNamed<QRadioButton>(*this, QStringLiteral("optSolvent"));
-  SetTabStops({m_SC, m_FC, m_SW, m_FW, m_DW});
+  ui::BuildControls(*this, kControls);
+  m_SC = &ui::ControlNamed<QLineEdit>(*this, "SC");
+  m_FC = &ui::ControlNamed<QLineEdit>(*this, "FC");
+  m_SW = &ui::ControlNamed<QLineEdit>(*this, "SW");
+  m_FW = &ui::ControlNamed<QLineEdit>(*this, "FW");
+  m_DW = &ui::ControlNamed<QLineEdit>(*this, "DW");
+  m_SC1 = &ui::ControlNamed<QLabel>(*this, "SC1");
+  m_FC1 = &ui::ControlNamed<QLabel>(*this, "FC1");
+  m_optSolvent = &ui::ControlNamed<QRadioButton>(*this, "optSolvent");
+  ui::SetTabStops({m_SC, m_FC, m_SW, m_FW, m_DW});
 
   m_optSolvent->setChecked(true);
   ShowModeCaptions();
   connect(m_optSolvent, &QRadioButton::toggled, this, &frmSolution::ShowModeCaptions);
 
-  auto& calculate = ControlNamed<QPushButton>(*this, QStringLiteral("cmdCalculate"));
+  auto& calculate = ui::ControlNamed<QPushButton>(*this, "cmdCalculate");
   connect(&calculate, &QPushButton::clicked, this, &frmSolution::Calculate);
-  new app::DefaultButton(*this, calculate);
-  connect(&ControlNamed<QPushButton>(*this, QStringLiteral("cmdClear")), &QPushButton::clicked, this,
+  connect(&ui::ControlNamed<QPushButton>(*this, "cmdClear"), &QPushButton::clicked, this,
           &frmSolution::Clear);
-  connect(&ControlNamed<QPushButton>(*this, QStringLiteral("cmdClose")), &QPushButton::clicked, this,
+  connect(&ui::ControlNamed<QPushButton>(*this, "cmdClose"), &QPushButton::clicked, this,
           &frmSolution::CloseWindow);
   m_SC->setFocus();
 }
@@ -75,18 +83,18 @@ void frmSolution::ShowModeCaptions() {
 
 // With no case to compute, Enter walks on to the next box, so the user can fill three.
 void frmSolution::Calculate() {
-  SolutionBoxes boxes{ToStd(m_SC->text()), ToStd(m_FC->text()), ToStd(m_SW->text()), ToStd(m_FW->text()),
-                      ToStd(m_DW->text())};
+  SolutionBoxes boxes{ui::ToStd(m_SC->text()), ui::ToStd(m_FC->text()), ui::ToStd(m_SW->text()),
+                      ui::ToStd(m_FW->text()), ui::ToStd(m_DW->text())};
   const SolutionMode mode = m_optSolvent->isChecked() ? SolutionMode::Solvent : SolutionMode::Solute;
-  if (!CalculateSolution(mode, boxes, app::SystemRegional())) {
-    app::SendTab();
+  if (!CalculateSolution(mode, boxes, ui::SystemRegional())) {
+    ui::SendTab();
     return;
   }
-  m_SC->setText(FromStd(boxes.SC));
-  m_FC->setText(FromStd(boxes.FC));
-  m_SW->setText(FromStd(boxes.SW));
-  m_FW->setText(FromStd(boxes.FW));
-  m_DW->setText(FromStd(boxes.DW));
+  m_SC->setText(ui::FromStd(boxes.SC));
+  m_FC->setText(ui::FromStd(boxes.FC));
+  m_SW->setText(ui::FromStd(boxes.SW));
+  m_FW->setText(ui::FromStd(boxes.FW));
+  m_DW->setText(ui::FromStd(boxes.DW));
 }
 
 void frmSolution::Clear() {

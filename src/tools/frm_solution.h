@@ -4,13 +4,13 @@
 #include <QLineEdit>
 #include <QRadioButton>
 
-#include "app/child_form.h"
+#include "ui/child_form.h"
 
 namespace tools {
 
 // Solves the dilution of a solution by added solvent from any three quantities that
 // determine the other two, with the concentrations given for the solvent or the solute.
-class frmSolution : public app::ChildForm {
+class frmSolution : public ui::ChildForm {
   Q_OBJECT
 
  public:

@@ -4,23 +4,29 @@
 #include <QLabel>
 #include <QPushButton>
 
-#include "app/regional_settings.h"
-#include "tools/calculator_controls.h"
+#include "ui/control_spec.h"
+#include "ui/control_text.h"
+#include "ui/regional_settings.h"
 
 namespace tools {
 namespace {
 
-const app::ChildWindowDesign kDesign{QStringLiteral("Temperature"),
-                                     4440,
-                                     2880,
-                                     app::ChildWindowDesign::Frame::Fixed,
-                                     app::ChildWindowDesign::Placement::Centred,
-                                     true};
+using namespace ui::design;
+
+const ui::ChildWindowDesign kDesign{.caption = QStringLiteral("Temperature"),
+                                    .widthTwips = 4440,
+                                    .heightTwips = 2880,
+                                    .frame = ui::ChildWindowDesign::Frame::Fixed,
+                                    .placement = ui::ChildWindowDesign::Placement::Centred,
+                                    .minimizeButton = true,
+                                    .name = "frmTemperature",
+                                    .font = {8.25, true},
+                                    .paper = 0x80FFFF};
 
 constexpr int kBlue = 0x0000FF;
 constexpr int kGrey = 0xC0C0C0;
 
-constexpr ControlSpec kControls[] = {
+constexpr ui::ControlSpec kControls[] = {
     {"Label2", Kind::Label, 960, 120, 1200, 300, "F=C*9/5+32", kPlain, kSystemColour, kBlue},
     {"Label4", Kind::Label, 2760, 120, 1200, 300, "C=(F-32)*5/9", kPlain, kSystemColour, kBlue},
     {"Label3", Kind::Label, 960, 360, 1200, 300, "K=C+273.15", kPlain, kSystemColour, kBlue},
@@ -42,16 +48,17 @@ constexpr const char* kBoxNames[] = {"C", "F", "K", "R"};
 }  // namespace
 
 frmTemperature::frmTemperature() : ChildForm(kDesign) {
-  BuildForm(*this, "frmTemperature", true, 0x80FFFF, kControls);
+  ui::BuildControls(*this, kControls);
   for (std::size_t i = 0; i < m_boxes.size(); ++i) {
-    m_boxes[i] = &ControlNamed<QLineEdit>(*this, QString::fromLatin1(kBoxNames[i]));
+    m_boxes[i] = &ui::ControlNamed<QLineEdit>(*this, QString::fromLatin1(kBoxNames[i]));
     m_boxes[i]->installEventFilter(this);
-    ControlNamed<QLabel>(*this, QString::fromLatin1(kBoxNames[i]) + QLatin1Char('1')).setBuddy(m_boxes[i]);
+    ui::ControlNamed<QLabel>(*this, QString::fromLatin1(kBoxNames[i]) + QLatin1Char('1'))
+        .setBuddy(m_boxes[i]);
   }
-  SetTabStops({m_boxes[0], m_boxes[1], m_boxes[2], m_boxes[3]});
-  connect(&ControlNamed<QPushButton>(*this, QStringLiteral("Command1")), &QPushButton::clicked, this,
+  ui::SetTabStops({m_boxes[0], m_boxes[1], m_boxes[2], m_boxes[3]});
+  connect(&ui::ControlNamed<QPushButton>(*this, "Command1"), &QPushButton::clicked, this,
           &frmTemperature::Clear);
-  connect(&ControlNamed<QPushButton>(*this, QStringLiteral("cmdClose")), &QPushButton::clicked, this,
+  connect(&ui::ControlNamed<QPushButton>(*this, "cmdClose"), &QPushButton::clicked, this,
           &frmTemperature::CloseWindow);
   m_boxes[0]->setFocus();
 }
@@ -70,13 +77,13 @@ bool frmTemperature::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void frmTemperature::Convert(Scale typedIn) {
-  TemperatureBoxes boxes{ToStd(m_boxes[0]->text()), ToStd(m_boxes[1]->text()), ToStd(m_boxes[2]->text()),
-                         ToStd(m_boxes[3]->text())};
-  ConvertTemperature(typedIn, boxes, app::SystemRegional());
+  TemperatureBoxes boxes{ui::ToStd(m_boxes[0]->text()), ui::ToStd(m_boxes[1]->text()),
+                         ui::ToStd(m_boxes[2]->text()), ui::ToStd(m_boxes[3]->text())};
+  ConvertTemperature(typedIn, boxes, ui::SystemRegional());
   const std::string* results[] = {&boxes.C, &boxes.F, &boxes.K, &boxes.R};
   for (std::size_t i = 0; i < m_boxes.size(); ++i) {
     if (static_cast<Scale>(i) != typedIn) {
-      m_boxes[i]->setText(FromStd(*results[i]));
+      m_boxes[i]->setText(ui::FromStd(*results[i]));
     }
   }
 }

@@ -3,14 +3,14 @@
 #include <QLineEdit>
 #include <array>
 
-#include "app/child_form.h"
 #include "tools/temperature.h"
+#include "ui/child_form.h"
 
 namespace tools {
 
 // Converts a temperature among Celsius, Fahrenheit, Kelvin and Rankine as each key is
 // released in one of the four boxes.
-class frmTemperature : public app::ChildForm {
+class frmTemperature : public ui::ChildForm {
   Q_OBJECT
 
  public:

@@ -12,12 +12,13 @@
 #include <optional>
 #include <string>
 
-#include "app/message_box.h"
-#include "app/regional_settings.h"
-#include "app/twips.h"
-#include "info/fit_to_text.h"
-#include "tools/calculator_controls.h"
+#include "tools/clock_entries.h"
 #include "tools/personal_clock.h"
+#include "ui/control_spec.h"
+#include "ui/control_text.h"
+#include "ui/fit_to_text.h"
+#include "ui/message_box.h"
+#include "ui/regional_settings.h"
 
 // The faces live in a static library, whose resources must be registered by hand.
 static void RegisterClockFaces() { Q_INIT_RESOURCE(clock_faces); }
@@ -25,13 +26,21 @@ static void RegisterClockFaces() { Q_INIT_RESOURCE(clock_faces); }
 namespace tools {
 namespace {
 
-constexpr int kWidthTwips = 7440;
-constexpr int kHeightTwips = 4590;
+using namespace ui::design;
+
+const ui::ChildWindowDesign kDesign{.caption = QStringLiteral("Personal Clock"),
+                                    .widthTwips = 7440,
+                                    .heightTwips = 4590,
+                                    .frame = ui::ChildWindowDesign::Frame::Fixed,
+                                    .placement = ui::ChildWindowDesign::Placement::Centred,
+                                    .name = "FunClock",
+                                    .font = {12, true}};
 
 constexpr unsigned kBorderedRight = kBordered | kRightAligned;
+constexpr ui::FontDesign kButtonFont{9.75, true};
 
 // Picture3 comes before Picture2, so Picture2 lies in front of it.
-constexpr ControlSpec kControls[] = {
+constexpr ui::ControlSpec kControls[] = {
     {"Label5", Kind::Label, 480, 360, 1695, 375, "Name", kCentred},
     {"Label1", Kind::Label, 2640, 120, 2175, 615, "Birthday Month/Day/Year", kCentred},
     {"Label3", Kind::Label, 5160, 120, 1815, 615, "Birth Time H:M:S", kCentred},
@@ -48,8 +57,10 @@ constexpr ControlSpec kControls[] = {
     {"lblSeconds", Kind::Label, 3360, 3240, 2175, 375, "", kBorderedRight},
     {"Picture3", Kind::Picture, 5880, 2760, 540, 540, ":/faces/closed_smile.png"},
     {"Picture2", Kind::Picture, 5880, 2760, 540, 540, ":/faces/open_mouth.png"},
-    {"Command1", Kind::Button, 2040, 3960, 1455, 495, "Clea&r"},
-    {"cmdClose", Kind::Button, 3960, 3960, 1455, 495, "Clos&e"},
+    {"Command1", Kind::Button, 2040, 3960, 1455, 495, "Clea&r", kPlain, kSystemColour, kSystemColour,
+     kButtonFont},
+    {"cmdClose", Kind::Button, 3960, 3960, 1455, 495, "Clos&e", kPlain, kSystemColour, kSystemColour,
+     kButtonFont},
 };
 
 // The local time to the whole second, as the clock shows it.
@@ -67,29 +78,19 @@ void Show(QLabel& label, const std::optional<std::string>& text) {
     return;
   }
   label.setText(QString::fromStdString(*text));
-  label.setFont(info::FontToFit(label.parentWidget()->font(), label.text(),
-                                label.contentsRect().width() - 2 * label.margin()));
+  label.setFont(ui::FontToFit(label.parentWidget()->font(), label.text(),
+                              label.contentsRect().width() - 2 * label.margin()));
 }
 
 }  // namespace
 
 FunClock::FunClock(store::DataFile& dataFile)
-    : app::ChildForm({QStringLiteral("Personal Clock"), kWidthTwips, kHeightTwips,
-                      app::ChildWindowDesign::Frame::Fixed, app::ChildWindowDesign::Placement::Centred,
-                      false}),
-      m_dataFile(dataFile),
-      m_timer1(new QTimer(this)) {
+    : ui::ChildForm(kDesign), m_dataFile(dataFile), m_timer1(new QTimer(this)) {
   RegisterClockFaces();
-  setObjectName(QStringLiteral("FunClock"));
-  setFont(app::DesignFont(12, true));
   setWindowIcon(QIcon(QStringLiteral(":/faces/open_mouth.png")));
-  BuildControls(*this, kControls);
-  const auto box = [this](const char* name) {
-    return &ControlNamed<QPlainTextEdit>(*this, QString::fromLatin1(name));
-  };
-  const auto label = [this](const char* name) {
-    return &ControlNamed<QLabel>(*this, QString::fromLatin1(name));
-  };
+  ui::BuildControls(*this, kControls);
+  const auto box = [this](const char* name) { return &ui::ControlNamed<QPlainTextEdit>(*this, name); };
+  const auto label = [this](const char* name) { return &ui::ControlNamed<QLabel>(*this, name); };
   m_txtName = box("txtName");
   m_txtDate = box("txtDate");
   m_txtTime = box("txtTime");
@@ -103,22 +104,20 @@ FunClock::FunClock(store::DataFile& dataFile)
     entry->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     entry->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   }
-  SetTabStops({m_txtName, m_txtDate, m_txtTime});
+  ui::SetTabStops({m_txtName, m_txtDate, m_txtTime});
   m_txtName->setFocus();
 
-  auto& clear = ControlNamed<QPushButton>(*this, QStringLiteral("Command1"));
-  auto& close = ControlNamed<QPushButton>(*this, QStringLiteral("cmdClose"));
-  for (QPushButton* button : {&clear, &close}) {
-    button->setFont(app::DesignFont(9.75, true));
-  }
-  connect(&clear, &QPushButton::clicked, this, &FunClock::Clear);
-  connect(&close, &QPushButton::clicked, this, &FunClock::CloseByButton);
+  connect(&ui::ControlNamed<QPushButton>(*this, "Command1"), &QPushButton::clicked, this, &FunClock::Clear);
+  connect(&ui::ControlNamed<QPushButton>(*this, "cmdClose"), &QPushButton::clicked, this,
+          &FunClock::CloseByButton);
 
-  if (const auto read = m_dataFile.Read<store::ClockRecord>(store::kClockRecord); read.ok()) {
-    m_txtName->setPlainText(QString::fromStdString(read.record.PersonName));
-    m_txtDate->setPlainText(QString::fromStdString(read.record.BirthDate));
-    m_txtTime->setPlainText(QString::fromStdString(read.record.BirthTime));
-  }
+  store::ClockRecord entries;
+  // A record that cannot be read leaves the boxes empty; the clock opens and ticks all
+  // the same.
+  static_cast<void>(LoadClockEntries(m_dataFile, entries));
+  m_txtName->setPlainText(ui::FromStd(entries.PersonName));
+  m_txtDate->setPlainText(ui::FromStd(entries.BirthDate));
+  m_txtTime->setPlainText(ui::FromStd(entries.BirthTime));
   Tick();
   m_timer1->setObjectName(QStringLiteral("Timer1"));
   connect(m_timer1, &QTimer::timeout, this, &FunClock::Tick);
@@ -126,7 +125,7 @@ FunClock::FunClock(store::DataFile& dataFile)
 }
 
 void FunClock::Tick() {
-  const format::Regional regional = app::SystemRegional();
+  const format::Regional regional = ui::SystemRegional();
   const format::DateTime now = Now();
   const ClockLabels labels = TickClock(m_txtDate->toPlainText().toStdString(),
                                        m_txtTime->toPlainText().toStdString(), now, regional);
@@ -169,19 +168,15 @@ void FunClock::closeEvent(QCloseEvent* event) {
 }
 
 void FunClock::SaveEntries() {
-  const store::ClockRecord record{m_txtName->toPlainText().toStdString(),
-                                  m_txtDate->toPlainText().toStdString(),
-                                  m_txtTime->toPlainText().toStdString()};
-  store::Status status = m_dataFile.Write(store::kClockRecord, record);
-  if (status.ok()) {
-    status = m_dataFile.Flush();
-  }
+  const store::ClockRecord entries{ui::ToStd(m_txtName->toPlainText()), ui::ToStd(m_txtDate->toPlainText()),
+                                   ui::ToStd(m_txtTime->toPlainText())};
+  const store::Status status = SaveClockEntries(m_dataFile, entries);
   // The Close button saves and then closes, which saves again: one message is enough.
   if (!status.ok() && !m_saveFailureShown) {
     m_saveFailureShown = true;
-    app::ShowMessage(this,
-                     QStringLiteral("The clock's name, birth date and birth time could not be saved:\n") +
-                         QString::fromStdString(status.message()));
+    ui::ShowMessage(this,
+                    QStringLiteral("The clock's name, birth date and birth time could not be saved:\n") +
+                        QString::fromStdString(status.message()));
   }
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "app/child_form.h"
 #include "store/data_file.h"
+#include "ui/child_form.h"
 
 class QCloseEvent;
 class QLabel;
@@ -12,7 +12,7 @@ namespace tools {
 
 // The personal clock: the user's age and time lived, recomputed every second from the
 // name, birth date and birth time boxes, which live in record 28 between runs.
-class FunClock : public app::ChildForm {
+class FunClock : public ui::ChildForm {
   Q_OBJECT
 
  public:

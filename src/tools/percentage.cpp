@@ -3,7 +3,8 @@
 #include <cmath>
 #include <optional>
 
-#include "converter/display_choice.h"
+#include "format/display_choice.h"
+#include "store/record_writes.h"
 #include "tools/checked_division.h"
 
 namespace tools {
@@ -16,8 +17,8 @@ store::RecordNumber ComponentRecord(int component) {
 }  // namespace
 
 std::string DeterminDecimalPercent(std::string_view decimalsChoice) {
-  if (const std::optional<int> decimals = converter::DecimalsChoice(decimalsChoice)) {
-    return converter::GroupedPattern(*decimals) + "%";
+  if (const std::optional<int> decimals = format::DecimalsChoice(decimalsChoice)) {
+    return format::GroupedPattern(*decimals) + "%";
   }
   return "Percent";
 }
@@ -68,19 +69,14 @@ store::Status LoadRecipe(const store::DataFile& file, Recipe& recipe) {
 }
 
 store::Status SaveRecipe(store::DataFile& file, const Recipe& recipe) {
-  if (store::Status status =
-          file.Write(store::kSheetTitleRecord, store::UnitRecord{"", recipe.title, recipe.decimalsChoice});
-      !status) {
-    return status;
-  }
+  std::array<store::RecordImage, 1 + store::kComponentCount> images;
+  images[0] = {store::kSheetTitleRecord,
+               store::Encode(store::UnitRecord{"", recipe.title, recipe.decimalsChoice})};
   for (int i = 0; i < store::kComponentCount; ++i) {
-    if (store::Status status =
-            file.Write(ComponentRecord(i), store::UnitRecord{"", recipe.names[i], recipe.weights[i]});
-        !status) {
-      return status;
-    }
+    images[static_cast<std::size_t>(i) + 1] = {
+        ComponentRecord(i), store::Encode(store::UnitRecord{"", recipe.names[i], recipe.weights[i]})};
   }
-  return file.Flush();
+  return store::WriteRecords(file, images);
 }
 
 }  // namespace tools

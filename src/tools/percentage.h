@@ -41,10 +41,9 @@ struct Recipe {
 
 // Reads records 2 to 26 into the recipe. A record that cannot be read leaves its
 // texts as they were and the reading goes on; the first failure is returned.
-store::Status LoadRecipe(const store::DataFile& file, Recipe& recipe);
+[[nodiscard]] store::Status LoadRecipe(const store::DataFile& file, Recipe& recipe);
 
-// Writes records 2 to 26 in order and makes them durable, stopping at the first
-// failure, which is returned.
-store::Status SaveRecipe(store::DataFile& file, const Recipe& recipe);
+// Writes records 2 to 26 as one save (store::WriteRecords).
+[[nodiscard]] store::Status SaveRecipe(store::DataFile& file, const Recipe& recipe);
 
 }  // namespace tools

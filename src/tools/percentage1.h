@@ -5,15 +5,15 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 
-#include "app/child_form.h"
 #include "store/data_file.h"
 #include "tools/percentage.h"
+#include "ui/child_form.h"
 
 namespace tools {
 
 // The recipe sheet: up to 24 components by weight, each shown as a percentage of the
 // total, kept in records 2 to 26 and written only by Save.
-class Percentage1 : public app::ChildForm {
+class Percentage1 : public ui::ChildForm {
   Q_OBJECT
 
  public:

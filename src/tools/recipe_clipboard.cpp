@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <vector>
 
-#include "converter/category_clipboard.h"
+#include "format/tab_separated.h"
 
 namespace tools {
 
@@ -18,12 +18,12 @@ std::string RecipeClipboardText(std::string_view title, std::span<const std::str
   for (std::size_t row = 0; row < count; ++row) {
     std::vector<std::string> cells = {cell(names, row), cell(weights, row), cell(percentages, row)};
     if (std::any_of(cells.begin(), cells.end(),
-                    [](const std::string& text) { return !converter::OneLine(text).empty(); })) {
+                    [](const std::string& text) { return !format::OneLine(text).empty(); })) {
       rows.push_back(std::move(cells));
     }
   }
   rows.push_back({"Total Weight", std::string(total)});
-  return converter::TabSeparatedText(title, rows);
+  return format::TabSeparatedText(title, rows);
 }
 
 }  // namespace tools

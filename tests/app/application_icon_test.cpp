@@ -9,7 +9,7 @@
 #include <QTest>
 
 #include "app/mdi_form1.h"
-#include "data_file_fixture.h"
+#include "support/temp_data_file.h"
 #include "tools/fun_clock.h"
 
 namespace {
@@ -33,7 +33,7 @@ TEST(ApplicationIcon, MarksTheMainWindowAndEveryChildWindowButTheClock) {
   const QIcon before = QApplication::windowIcon();
   QApplication::setWindowIcon(app::ApplicationIcon());
   testing_support::TempDataFile data;
-  auto window = app::MDIForm1::Start(data.QPath());
+  auto window = app::MDIForm1::Start(QString::fromStdString(data.Path()));
   ASSERT_NE(window, nullptr);
   const QImage ours = Drawn(app::ApplicationIcon(), 16);
   EXPECT_EQ(Drawn(window->windowIcon(), 16), ours);

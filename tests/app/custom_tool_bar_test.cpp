@@ -10,9 +10,11 @@
 #include <QTest>
 
 #include "app/mdi_form1.h"
-#include "app/twips.h"
-#include "data_file_fixture.h"
+#include "support/find_control.h"
+#include "support/full_disk.h"
 #include "support/message_catcher.h"
+#include "support/temp_data_file.h"
+#include "ui/twips.h"
 
 namespace {
 
@@ -25,15 +27,15 @@ struct Fixture {
   app::CustomToolBar* dialog = nullptr;
 
   Fixture() {
-    window = app::MDIForm1::Start(data.QPath());
+    window = app::MDIForm1::Start(QString::fromStdString(data.Path()));
     EXPECT_TRUE(QTest::qWaitForWindowExposed(window.get()));
     window->activateWindow();
     window->ShowGroupNamesDialog();
     dialog = window->findChild<app::CustomToolBar*>();
   }
 
-  QLineEdit* Box(int k) const { return dialog->findChild<QLineEdit*>(QString("Text%1").arg(k)); }
-  QPushButton* Button(const char* name) const { return dialog->findChild<QPushButton*>(name); }
+  QLineEdit* Box(int k) const { return testing_support::Find<QLineEdit>(*dialog, QString("Text%1").arg(k)); }
+  QPushButton* Button(const char* name) const { return testing_support::Find<QPushButton>(*dialog, name); }
   QMdiSubWindow* Frame() const { return qobject_cast<QMdiSubWindow*>(dialog->parentWidget()); }
   bool DialogOpen() {
     QTest::qWait(10);
@@ -52,14 +54,14 @@ TEST(GroupNamesDialog, OpensOnceCentredWithTheCurrentCaptions) {
   // 4245 x 4335 twips inside the frame: OK and Cancel lie within it, Command3 below.
   QTRY_COMPARE(f.dialog->size(), QSize(283, 289));
   EXPECT_LE(f.Button("Command1")->geometry().bottom(), f.dialog->height());
-  EXPECT_GT(f.dialog->findChild<QPushButton*>("Command3")->geometry().top(), f.dialog->height());
+  EXPECT_GT(f.Button("Command3")->geometry().top(), f.dialog->height());
   EXPECT_EQ(f.Frame()->windowTitle(), "Setup Group Button");
   EXPECT_FALSE(f.Frame()->windowFlags() & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint));
-  EXPECT_EQ(f.dialog->findChild<QLabel*>("Label1")->text(),
+  EXPECT_EQ(testing_support::Find<QLabel>(*f.dialog, "Label1")->text(),
             "You may rename any of the top row group buttons");
   for (int k = 1; k <= 8; ++k) {
     EXPECT_EQ(f.Box(k)->text(), QString("Group %1").arg(k));
-    EXPECT_EQ(f.Box(k)->geometry(), app::TwipsRect(1200, 840 + 360 * (k - 1), 1695, 285));
+    EXPECT_EQ(f.Box(k)->geometry(), ui::TwipsRect(1200, 840 + 360 * (k - 1), 1695, 285));
   }
   f.window->GroupButton(6)->setText("Changed meanwhile");
   f.window->ShowGroupNamesDialog();
@@ -102,7 +104,7 @@ TEST(GroupNamesDialog, OkStoresTheNamesCutToTheirField) {
   EXPECT_EQ(f.data.Read<store::UnitRecord>(42).Name, "");
 
   f.window->close();
-  f.window = app::MDIForm1::Start(f.data.QPath());
+  f.window = app::MDIForm1::Start(QString::fromStdString(f.data.Path()));
   ASSERT_NE(f.window, nullptr);
   EXPECT_EQ(f.window->GroupButton(1)->text(), longName.left(36));
 }
@@ -110,7 +112,7 @@ TEST(GroupNamesDialog, OkStoresTheNamesCutToTheirField) {
 TEST(GroupNamesDialog, CancelRestoresTheStoredNamesAndGroupOne) {
   Fixture f;
   f.window->SelectGroup(4);
-  const QByteArray before = f.data.Content();
+  const std::string before = f.data.Content();
   f.Retype(2, "Renamed");
   EXPECT_EQ(f.window->GroupButton(2)->text(), "Renamed");
   QTest::mouseClick(f.Button("Command2"), Qt::LeftButton);
@@ -126,7 +128,7 @@ TEST(GroupNamesDialog, CancelRestoresTheStoredNamesAndGroupOne) {
 
 TEST(GroupNamesDialog, TheCloseBoxKeepsTheNewCaptionsUnsaved) {
   Fixture f;
-  const QByteArray before = f.data.Content();
+  const std::string before = f.data.Content();
   f.Retype(5, "Kitchen");
   f.Frame()->close();
   EXPECT_FALSE(f.DialogOpen());
@@ -137,10 +139,13 @@ TEST(GroupNamesDialog, TheCloseBoxKeepsTheNewCaptionsUnsaved) {
 TEST(GroupNamesDialog, AFailedSaveSaysWhyAndKeepsTheDialogOpen) {
   Fixture f;
   f.Retype(1, "Unsaved");
-  // Every write to this device fails for want of space.
-  ASSERT_TRUE(f.window->DataFile().Open("/dev/full").ok());
+  const std::string before = f.data.Content();
   MessageCatcher messages;
-  QTest::mouseClick(f.Button("Command1"), Qt::LeftButton);
+  {
+    const testing_support::FullDisk full;
+    QTest::mouseClick(f.Button("Command1"), Qt::LeftButton);
+  }
+  EXPECT_EQ(f.data.Content(), before);
   ASSERT_EQ(messages.texts.size(), 1);
   EXPECT_TRUE(messages.texts[0].startsWith("The group names could not be saved."))
       << messages.texts[0].toStdString();

@@ -80,7 +80,7 @@ class Layout : public ::testing::Test {
   }
 
   testing_support::TempFolder m_folder;
-  const fs::path& m_root = m_folder.path();
+  const fs::path& m_root = m_folder.Path();
 };
 
 TEST_F(Layout, ShippedFilesAreFoundBesideTheProgramThenInShareThenInTheDataFolders) {

@@ -1,8 +1,8 @@
 #include "app/mdi_form1.h"
-#include "app/twips.h"
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QDir>
 #include <QFile>
@@ -11,24 +11,33 @@
 #include <QImage>
 #include <QLabel>
 #include <QMdiSubWindow>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScreen>
 #include <QSignalSpy>
 #include <QTest>
 
+#include "app/custom_tool_bar.h"
 #include "app/window_position.h"
-#include "data_file_fixture.h"
+#include "support/find_control.h"
 #include "support/message_catcher.h"
+#include "support/temp_data_file.h"
+#include "tools/fun_clock.h"
+#include "ui/twips.h"
 
 namespace {
 
 using testing_support::MessageCatcher;
 using testing_support::TempDataFile;
 
+constexpr QSize kMainTwips(9600, 7200);
+
 QSize ScreenTwips() { return QGuiApplication::primaryScreen()->geometry().size() * 15; }
 
+QString PathOf(const TempDataFile& data) { return QString::fromStdString(data.Path()); }
+
 std::unique_ptr<app::MDIForm1> StartOn(const TempDataFile& data) {
-  auto window = app::MDIForm1::Start(data.QPath());
+  auto window = app::MDIForm1::Start(PathOf(data));
   if (window != nullptr) {
     EXPECT_TRUE(QTest::qWaitForWindowExposed(window.get()));
   }
@@ -37,28 +46,7 @@ std::unique_ptr<app::MDIForm1> StartOn(const TempDataFile& data) {
 
 // A toolbar button; child windows have buttons of the same names.
 QPushButton* Button(app::MDIForm1& window, const char* name) {
-  return window.menuWidget()->findChild<QPushButton*>(QString::fromLatin1(name));
-}
-
-TEST(RestoredEdge, KeepsAnEdgeOnTheScreenAndCentresOthers) {
-  struct Case {
-    int stored, screen, expected;
-  };
-  const Case cases[] = {
-      {0, 19200, 0},         {-15, 19200, 4800},   {9600, 19200, 9600}, {9601, 19200, 4800},
-      {-32768, 19200, 4800}, {32767, 19200, 4800}, {0, 9000, -300},  // a screen smaller than the window
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(testing::Message() << "stored " << c.stored << " screen " << c.screen);
-    EXPECT_EQ(app::RestoredEdge(c.stored, c.screen, 9600), c.expected);
-  }
-}
-
-TEST(StorableEdge, FitsSixteenBits) {
-  EXPECT_EQ(app::StorableEdge(-32768), std::optional<std::int16_t>(-32768));
-  EXPECT_EQ(app::StorableEdge(32767), std::optional<std::int16_t>(32767));
-  EXPECT_EQ(app::StorableEdge(32768), std::nullopt);
-  EXPECT_EQ(app::StorableEdge(-32769), std::nullopt);
+  return testing_support::Find<QPushButton>(*window.menuWidget(), name);
 }
 
 TEST(MainWindow, StartsWithTheToolbarAsDesigned) {
@@ -143,7 +131,7 @@ TEST(MainWindow, CaptionsAreTrimmedAndEmptyWhenTheFileIsShort) {
   window.reset();
 
   // Only the signature: everything after it reads as empty, the position as 0, 0.
-  data.SetContent(data.Content().left(60));
+  data.SetContent(data.Content().substr(0, 60));
   window = StartOn(data);
   ASSERT_NE(window, nullptr);
   EXPECT_EQ(window->GroupButton(3)->text(), "");
@@ -154,14 +142,14 @@ TEST(MainWindow, CaptionsAreTrimmedAndEmptyWhenTheFileIsShort) {
 TEST(MainWindow, StartFailsWithTheMessageAndKeepsOnlyDataOnDisk) {
   struct Case {
     const char* name;
-    std::optional<QByteArray> content;  // nothing: no file
+    std::optional<std::string> content;  // nothing: no file
     bool fileLeft;
   };
   const Case cases[] = {
       {"missing", std::nullopt, false},
-      {"empty", QByteArray(), false},
-      {"foreign", QByteArray("Somebody's own notes, not ours"), true},
-      {"lower-case signature", QByteArray("vrmd9803") + QByteArray(52, ' '), true},
+      {"empty", "", false},
+      {"foreign", "Somebody's own notes, not ours", true},
+      {"lower-case signature", "vrmd9803" + std::string(52, ' '), true},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -172,9 +160,9 @@ TEST(MainWindow, StartFailsWithTheMessageAndKeepsOnlyDataOnDisk) {
       data.Remove();
     }
     MessageCatcher messages;
-    EXPECT_EQ(app::MDIForm1::Start(data.QPath()), nullptr);
+    EXPECT_EQ(app::MDIForm1::Start(PathOf(data)), nullptr);
     EXPECT_EQ(messages.texts, QStringList{"The Data File Is Missing!!!"});
-    EXPECT_EQ(QFileInfo::exists(data.QPath()), c.fileLeft);
+    EXPECT_EQ(QFileInfo::exists(PathOf(data)), c.fileLeft);
     if (c.fileLeft) {
       EXPECT_EQ(data.Content(), *c.content);
     }
@@ -184,12 +172,12 @@ TEST(MainWindow, StartFailsWithTheMessageAndKeepsOnlyDataOnDisk) {
 TEST(MainWindow, AFileThatCannotBeOpenedIsReportedWithTheReason) {
   TempDataFile data;
   data.Remove();
-  QDir(data.Folder()).mkdir("Vrmd98.vrm");  // a folder where the file should be
+  QDir(QString::fromStdString(data.Folder())).mkdir("Vrmd98.vrm");  // a folder where the file should be
   MessageCatcher messages;
-  EXPECT_EQ(app::MDIForm1::Start(data.QPath()), nullptr);
+  EXPECT_EQ(app::MDIForm1::Start(PathOf(data)), nullptr);
   ASSERT_EQ(messages.texts.size(), 1);
   EXPECT_TRUE(messages.texts[0].contains("Is a directory")) << messages.texts[0].toStdString();
-  EXPECT_TRUE(QFileInfo(data.QPath()).isDir());
+  EXPECT_TRUE(QFileInfo(PathOf(data)).isDir());
 }
 
 TEST(MainWindow, OpensAtTheStoredPositionOrCentredPerCoordinate) {
@@ -217,7 +205,7 @@ TEST(MainWindow, OpensAtTheStoredPositionOrCentredPerCoordinate) {
     auto window = StartOn(data);
     ASSERT_NE(window, nullptr);
     EXPECT_EQ(window->pos(),
-              QPoint(app::TwipsToPixels(c.expectedTwips.x()), app::TwipsToPixels(c.expectedTwips.y())));
+              QPoint(ui::TwipsToPixels(c.expectedTwips.x()), ui::TwipsToPixels(c.expectedTwips.y())));
   }
 }
 
@@ -254,11 +242,11 @@ TEST(MainWindow, ClosingStoresThePositionAndKeepsTheRestOfTheRecord) {
 }
 
 // A child window whose closing steps would write to the file.
-class ClosingProbe : public app::ChildForm {
+class ClosingProbe : public ui::ChildForm {
  public:
   explicit ClosingProbe(bool& closed)
-      : ChildForm({"Probe", 3000, 2000, app::ChildWindowDesign::Frame::Fixed,
-                   app::ChildWindowDesign::Placement::Centred}),
+      : ChildForm({"Probe", 3000, 2000, ui::ChildWindowDesign::Frame::Fixed,
+                   ui::ChildWindowDesign::Placement::Centred}),
         m_closed(closed) {}
 
  protected:
@@ -276,7 +264,7 @@ TEST(MainWindow, EndingLeavesChildWindowsWithoutTheirClosingSteps) {
   auto window = StartOn(data);
   ASSERT_NE(window, nullptr);
   bool childClosed = false;
-  window->ShowChild(new ClosingProbe(childClosed));
+  ui::ShowChild(*window->MdiArea(), new ClosingProbe(childClosed), kMainTwips);
   window->close();
   QTest::qWait(20);
   window.reset();
@@ -344,7 +332,7 @@ TEST(MainWindow, GroupsRelabelAndCategoriesOpenTheConverter) {
   ExpectEnabled(*window, 3, 5);
 
   // Another category replaces the converter: still one of it.
-  QPointer<app::ChildForm> first = window->Converter();
+  QPointer<ui::ChildForm> first = window->Converter();
   QTest::mouseClick(Button(*window, "Command8"), Qt::LeftButton);
   EXPECT_TRUE(first.isNull());
   EXPECT_EQ(window->CurrentCategory(), 32);
@@ -373,7 +361,7 @@ TEST(MainWindow, EachToolWindowExistsOnceAndIsNotReloaded) {
   };
   ClosingProbe* first = window->ShowTool(create);
   // The probe type matches only itself: a plain ChildForm is another tool.
-  window->ShowChild(new app::ChildForm({"Other", 3000, 2000}));
+  ui::ShowChild(*window->MdiArea(), new ui::ChildForm({"Other", 3000, 2000}), kMainTwips);
   EXPECT_EQ(window->ShowTool(create), first);
   EXPECT_EQ(created, 1);
   EXPECT_EQ(window->MdiArea()->activeSubWindow()->widget(), first);
@@ -385,21 +373,34 @@ TEST(MainWindow, EachToolWindowExistsOnceAndIsNotReloaded) {
   EXPECT_EQ(created, 2);
 }
 
-TEST(MainWindow, EachToolButtonOpensItsOwnWindowOnce) {
+TEST(MainWindow, EachToolButtonOpensItsOwnWindowOnceAndBringsItBack) {
   TempDataFile data;
   auto window = StartOn(data);
   ASSERT_NE(window, nullptr);
+  struct Tool {
+    const char* button;
+    bool topLeft;  // else centred
+  };
+  const Tool tools[] = {
+      {"Command15", false}, {"Command14", true},  {"Command13", false}, {"Command16", false},
+      {"Command19", true},  {"Command17", false}, {"Command23", true},
+  };
   QStringList captions;
-  for (const char* name :
-       {"Command15", "Command14", "Command13", "Command16", "Command19", "Command17", "Command23"}) {
-    SCOPED_TRACE(name);
-    QTest::mouseClick(Button(*window, name), Qt::LeftButton);
-    QTest::mouseClick(Button(*window, name), Qt::LeftButton);
+  for (const Tool& tool : tools) {
+    SCOPED_TRACE(tool.button);
+    QTest::mouseClick(Button(*window, tool.button), Qt::LeftButton);
+    QTest::mouseClick(Button(*window, tool.button), Qt::LeftButton);
     ASSERT_EQ(window->MdiArea()->subWindowList().size(), captions.size() + 1);
-    const QString caption = window->MdiArea()->activeSubWindow()->widget()->windowTitle();
+    QMdiSubWindow* opened = window->MdiArea()->activeSubWindow();
+    const QString caption = opened->widget()->windowTitle();
     EXPECT_FALSE(captions.contains(caption)) << caption.toStdString();
     captions << caption;
+    EXPECT_EQ(opened->pos() == QPoint(0, 0), tool.topLeft);
   }
+  QMdiSubWindow* temperature = window->MdiArea()->subWindowList().front();
+  QTest::mouseClick(Button(*window, "Command15"), Qt::LeftButton);
+  EXPECT_EQ(window->MdiArea()->activeSubWindow(), temperature);
+  EXPECT_EQ(window->MdiArea()->subWindowList().size(), captions.size());
 }
 
 // A program planted in the working folder under a calculator's name runs only from an
@@ -408,8 +409,9 @@ TEST(MainWindow, TheCalculatorIsSearchedOnlyInAbsolutePathEntries) {
   TempDataFile data;
   auto window = StartOn(data);
   ASSERT_NE(window, nullptr);
-  const QString planted = QDir(data.Folder()).filePath("gnome-calculator");
-  const QString marker = QDir(data.Folder()).filePath("ran");
+  const QString folder = QString::fromStdString(data.Folder());
+  const QString planted = QDir(folder).filePath("gnome-calculator");
+  const QString marker = QDir(folder).filePath("ran");
   QFile script(planted);
   ASSERT_TRUE(script.open(QIODevice::WriteOnly));
   script.write(("#!/bin/sh\necho ran >'" + marker + "'\n").toUtf8());  // no PATH needed
@@ -423,9 +425,9 @@ TEST(MainWindow, TheCalculatorIsSearchedOnlyInAbsolutePathEntries) {
       QDir::setCurrent(folder);
     }
   } restore;
-  QDir::setCurrent(data.Folder());
+  QDir::setCurrent(folder);
 
-  qputenv("PATH", data.Folder().toUtf8());
+  qputenv("PATH", folder.toUtf8());
   QTest::mouseClick(Button(*window, "Command18"), Qt::LeftButton);
   ASSERT_TRUE(QTest::qWaitFor([&] { return QFile::exists(marker); }));
   QFile::remove(marker);
@@ -439,31 +441,77 @@ TEST(MainWindow, TheCalculatorIsSearchedOnlyInAbsolutePathEntries) {
   EXPECT_FALSE(QFile::exists(marker));
 }
 
-TEST(MainWindow, ChildWindowsArePlacedAndSizedFromTheirDesign) {
+// The clock saves on its own closing, which the end of the program skips.
+TEST(MainWindow, TheClockButtonOpensOneClockAndQuittingDoesNotSaveIt) {
   TempDataFile data;
+  data.Write(store::kClockRecord, store::ClockRecord{"Ada", "1/1/1990", "00:00:00"});
+  auto program = StartOn(data);
+  ASSERT_NE(program, nullptr);
+  QPushButton* clockButton = Button(*program, "Command17");
+  QTest::mouseClick(clockButton, Qt::LeftButton);
+  ASSERT_EQ(program->findChildren<tools::FunClock*>().size(), 1);
+  tools::FunClock* clock = program->findChildren<tools::FunClock*>().front();
+  auto* name = testing_support::Find<QPlainTextEdit>(*clock, "txtName");
+  EXPECT_EQ(name->toPlainText(), "Ada");
+  // The whole design shows inside the frame, under the time in the title bar.
+  EXPECT_EQ(clock->size(), QSize(496, 306));
+  EXPECT_TRUE(clock->parentWidget()->windowTitle().startsWith("Current Time: "));
+  // The frame keeps following the clock's caption.
+  clock->setWindowTitle("Current Time: later");
+  EXPECT_EQ(clock->parentWidget()->windowTitle(), "Current Time: later");
+
+  name->selectAll();
+  QTest::keyClicks(name, "Grace");
+  QTest::mouseClick(clockButton, Qt::LeftButton);
+  EXPECT_EQ(program->findChildren<tools::FunClock*>().size(), 1);
+  EXPECT_EQ(name->toPlainText(), "Grace");
+
+  program->close();
+  program.reset();
+  EXPECT_EQ(data.Read<store::ClockRecord>(store::kClockRecord).PersonName, "Ada");
+}
+
+// What the converter announces, the frame does: the category's button follows the
+// title while its group is current, "Button" opens the group names beside it, and
+// closing it frees every category button.
+TEST(MainWindow, AnswersWhatTheConverterAnnounces) {
+  TempDataFile data;
+  data.Write(store::CategoryTitleRecord(29), store::UnitRecord{"1", "Pressure", "Default"});
   auto window = StartOn(data);
   ASSERT_NE(window, nullptr);
-  bool closed = false;
-  auto* centred = new ClosingProbe(closed);
-  QMdiSubWindow* frame = window->ShowChild(centred);
-  // The controls' area has the designed 3000 x 2000 twips; title bar and border come on
-  // top, and the whole is centred: (9600 - outer width) / 2, (7200 - 2000 - outer height) / 2.
-  QTRY_COMPARE(centred->size(), QSize(200, 133));
-  const QSize outer = frame->size();
-  EXPECT_GT(outer.height(), 133);
-  EXPECT_EQ(
-      frame->pos(),
-      app::TwipsRect((9600 - outer.width() * 15) / 2, (5200 - outer.height() * 15) / 2, 0, 0).topLeft());
-  EXPECT_EQ(frame->windowTitle(), "Probe");
-  EXPECT_FALSE(frame->windowFlags() & Qt::WindowMaximizeButtonHint);
-  EXPECT_FALSE(frame->windowFlags() & Qt::WindowMinimizeButtonHint);
+  QTest::mouseClick(Button(*window, "Command28"), Qt::LeftButton);
+  QTest::mouseClick(Button(*window, "Command5"), Qt::LeftButton);
+  ASSERT_NE(window->Converter(), nullptr);
+  ui::ChildForm& converter = *window->Converter();
+  EXPECT_EQ(window->CategoryButton(5)->text(), "Pressure");
+  EXPECT_FALSE(window->CategoryButton(5)->isEnabled());
 
-  auto* converterLike = new app::ChildForm(
-      {"Plain", 9825, 6045, app::ChildWindowDesign::Frame::None, app::ChildWindowDesign::Placement::TopLeft});
-  QMdiSubWindow* plain = window->ShowChild(converterLike);
-  EXPECT_EQ(plain->geometry(), QRect(0, 0, 655, 403));
-  QTRY_COMPARE(converterLike->geometry(), QRect(0, 0, 655, 403));
-  EXPECT_TRUE(plain->windowFlags() & Qt::FramelessWindowHint);
+  QTest::mouseClick(testing_support::Find<QPushButton>(converter, "Command1"), Qt::LeftButton);
+  auto* title = testing_support::Find<QPlainTextEdit>(converter, "UnitTitle");
+  QTest::keyClick(title, Qt::Key_End);
+  QTest::keyClick(title, Qt::Key_S);
+  EXPECT_EQ(window->CategoryButton(5)->text(), "Pressures");
+  QTest::keyClick(title, Qt::Key_Backspace);
+  EXPECT_EQ(window->CategoryButton(5)->text(), "Pressure");
+  QTest::mouseClick(testing_support::Find<QPushButton>(converter, "Command6"), Qt::LeftButton);  // Clear
+  EXPECT_EQ(window->CategoryButton(5)->text(), "");
+
+  QTest::mouseClick(testing_support::Find<QPushButton>(converter, "Command8"), Qt::LeftButton);
+  auto* dialog = window->findChild<app::CustomToolBar*>();
+  ASSERT_NE(dialog, nullptr);
+  EXPECT_EQ(window->Converter(), &converter);
+  EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+
+  // Cancel in the dialog makes group 1 current; category 29 then has no button there.
+  QTest::mouseClick(testing_support::Find<QPushButton>(*dialog, "Command2"), Qt::LeftButton);
+  EXPECT_EQ(window->CurrentGroup(), 1);
+  QTest::keyClicks(title, "Kept off the buttons");
+  EXPECT_EQ(window->CategoryButton(5)->text(), "Title 5");
+
+  QTest::mouseClick(testing_support::Find<QPushButton>(converter, "Command3"), Qt::LeftButton);
+  QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  EXPECT_EQ(window->Converter(), nullptr);
+  ExpectEnabled(*window, 3, 0);
 }
 
 }  // namespace

@@ -42,7 +42,7 @@ std::vector<std::string> Names(const fs::path& folder) {
 class UserCopy : public ::testing::Test {
  protected:
   void SetUp() override {
-    m_root = m_temp.path();
+    m_root = m_temp.Path();
     m_shipped = m_root / "shipped.vrm";
     // Larger than one copy buffer, so a copy takes several writes.
     m_content = "VRMD9803" + std::string(290000, 'x');

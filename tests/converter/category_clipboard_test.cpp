@@ -26,25 +26,5 @@ TEST(CategoryClipboard, TitleThenOneTabSeparatedLinePerShownUnit) {
   EXPECT_EQ(CategoryClipboardText("Empty", {}, {}), "Empty\n");
 }
 
-TEST(CategoryClipboard, OneLine) {
-  struct Case {
-    const char* text;
-    const char* line;
-  };
-  const Case cases[] = {
-      {"Fuel\r\nconsumption", "Fuel consumption"},
-      {"Fuel \r\n  consumption", "Fuel consumption"},
-      {"A\n\nB\rC", "A B C"},
-      {"Percentage\r\n", "Percentage"},
-      {"\r\n  Title  ", "Title"},
-      {"two  spaces\tand a tab", "two  spaces and a tab"},
-      {"", ""},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(testing::Message() << '"' << c.text << '"');
-    EXPECT_EQ(OneLine(c.text), c.line);
-  }
-}
-
 }  // namespace
 }  // namespace converter

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include "support/file_size_limit.h"
+#include "support/temp_data_file.h"
+
 namespace converter {
 namespace {
 
@@ -113,6 +116,71 @@ TEST(Category, FactorsAreStoredWithAPointAndShownInTheRegionalForm) {
   // The shipped "0.3048" reads as 0.3048 for a German user, not as 3048.
   EXPECT_EQ(format::ConvertToNumber(FactorForDisplay("0.3048", german), german), 0.3048);
   EXPECT_TRUE(IsBaseFactor(FactorForDisplay("1.0", german), german));
+}
+
+// Category 2 in a file of its own, held open.
+class CategoryRecords : public ::testing::Test {
+ protected:
+  void SetUp() override { ASSERT_TRUE(m_file.Open(m_data.Path()).ok()); }
+
+  static CategorySlots Numbered() {
+    CategorySlots units;
+    for (int s = 0; s < kRowCount; ++s) {
+      units[static_cast<std::size_t>(s)] = SlotRecord(CheckState::Checked, "unit " + std::to_string(s), "1");
+    }
+    return units;
+  }
+
+  testing_support::TempDataFile m_data;
+  store::DataFile m_file;
+};
+
+TEST_F(CategoryRecords, SavedCategoryLoadsBackInItsOwnRecordsOnly) {
+  ASSERT_TRUE(SaveCategory(m_file, 2, TitleRecord("Area", "Sci 2"), Numbered()).ok());
+  store::UnitRecord title;
+  CategorySlots units;
+  ASSERT_TRUE(LoadCategory(m_file, 2, title, units).ok());
+  EXPECT_EQ(title, (store::UnitRecord{"1", "Area", "Sci 2"}));
+  EXPECT_EQ(units, Numbered());
+  EXPECT_EQ(m_data.Read<store::UnitRecord>(store::UnitSlotRecord(2, 0)).Name, "unit 0");
+  EXPECT_EQ(m_data.Read<store::UnitRecord>(151), (store::UnitRecord{"1", "Title 3", "Default"}));
+  EXPECT_EQ(m_data.Read<store::UnitRecord>(100), store::UnitRecord{});
+}
+
+// Records past the end of the file read as empty: hidden slots.
+TEST_F(CategoryRecords, SlotsPastTheEndOfTheFileLoadAsHidden) {
+  ASSERT_TRUE(SaveCategory(m_file, 2, TitleRecord("Area", ""), Numbered()).ok());
+  m_data.SetContent(m_data.Content().substr(0, store::UnitSlotRecord(2, 3) * store::kRecordSize));
+  store::UnitRecord title;
+  CategorySlots units;
+  ASSERT_TRUE(LoadCategory(m_file, 2, title, units).ok());
+  EXPECT_EQ(title.Name, "Area");
+  EXPECT_EQ(units[3].Name, "unit 3");
+  EXPECT_EQ(units[4], store::UnitRecord{});
+  EXPECT_EQ(ShownSlots(units, kUs), (std::vector<int>{0, 1, 2, 3}));
+}
+
+// A save the disk cannot take fails whole: title and slots on disk stay as they were.
+TEST_F(CategoryRecords, AFailedSaveLeavesTheCategoryAsItWas) {
+  const CategorySlots before = [this] {
+    CategorySlots units;
+    EXPECT_TRUE(LoadCategorySlots(m_file, 2, units).ok());
+    return units;
+  }();
+  store::Status saved = store::Status::Ok();
+  {
+    // The file ends before slot 10 can be written.
+    const testing_support::FileSizeLimit limit(static_cast<std::uint64_t>(store::UnitSlotRecord(2, 10) - 1) *
+                                               store::kRecordSize);
+    saved = SaveCategory(m_file, 2, TitleRecord("Area", ""), Numbered());
+  }
+  ASSERT_FALSE(saved.ok());
+  EXPECT_NE(saved.message().find("File too large"), std::string::npos) << saved.message();
+  CategorySlots after;
+  ASSERT_TRUE(LoadCategorySlots(m_file, 2, after).ok());
+  for (int s = 0; s < kRowCount; ++s) {
+    EXPECT_EQ(after[static_cast<std::size_t>(s)], before[static_cast<std::size_t>(s)]) << "slot " << s;
+  }
 }
 
 }  // namespace

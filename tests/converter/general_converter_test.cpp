@@ -5,18 +5,21 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
-#include <QFile>
 #include <QLineEdit>
+#include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QTemporaryDir>
+#include <QSignalSpy>
 #include <QTest>
 #include <memory>
 
-#include "app/mdi_form1.h"
 #include "store/data_file.h"
+#include "support/find_control.h"
+#include "support/full_disk.h"
 #include "support/message_catcher.h"
+#include "support/temp_data_file.h"
+#include "ui/control_text.h"
 
 namespace converter {
 namespace {
@@ -38,47 +41,44 @@ constexpr int kShownRows = 8;
 
 using testing_support::MessageCatcher;
 
+// The converter on its own in an MDI area, as the main window shows it, on a data file
+// that the test holds open.
 class ConverterWindow : public ::testing::Test {
  protected:
   void SetUp() override {
-    ASSERT_TRUE(m_dir.isValid());
-    m_path = m_dir.filePath(QStringLiteral("Vrmd98.vrm"));
-    QFile(m_path).open(QIODevice::WriteOnly);
-    store::DataFile file;
-    ASSERT_TRUE(file.Open(m_path.toStdString()).ok());
-    file.Write(store::kHeaderRecord, store::HeaderRecord{store::kSignature, {}});
-    file.Write(store::kLastRecord, store::UnitRecord{});
-    file.Write(store::CategoryTitleRecord(1), store::UnitRecord{"1", "Length", "2"});
     for (const Slot& s : kLength) {
-      file.Write(store::UnitSlotRecord(1, s.slot), s.record);
+      m_data.Write(store::UnitSlotRecord(1, s.slot), s.record);
     }
+    m_data.Write(store::CategoryTitleRecord(1), store::UnitRecord{"1", "Length", "2"});
+    ASSERT_TRUE(m_file.Open(m_data.Path()).ok());
+    m_area.resize(700, 450);
+    m_area.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&m_area));
+    m_area.activateWindow();
   }
 
-  void Open(int position = 1) {
-    if (!m_main) {
-      m_main = app::MDIForm1::Start(m_path);
-      ASSERT_NE(m_main, nullptr);
-      ASSERT_TRUE(QTest::qWaitForWindowExposed(m_main.get()));
-      m_main->activateWindow();
-    }
-    m_main->OpenCategory(position);
-    m_window = qobject_cast<GeneralConverter*>(m_main->Converter());
-    ASSERT_NE(m_window, nullptr);
+  // Opens category `category` anew, as its button on the main window does.
+  void Open(int category = 1) {
+    delete m_frame;
+    m_window = new GeneralConverter(m_file, category);
+    m_titles = std::make_unique<QSignalSpy>(m_window, &GeneralConverter::TitleEdited);
+    m_closings = std::make_unique<QSignalSpy>(m_window, &GeneralConverter::ClosedByUser);
+    m_frame = ui::ShowChild(m_area, m_window, QSize(9600, 7200));
   }
 
   template <class Widget = QLineEdit>
   Widget* Control(const QString& name) const {
-    auto* found = m_window->findChild<Widget*>(name);
-    EXPECT_NE(found, nullptr) << name.toStdString();
-    return found;
+    return testing_support::Find<Widget>(*m_window, name);
   }
-  QLineEdit* Box(const char* array, int row) const {
-    return Control(QStringLiteral("%1_%2").arg(QLatin1String(array)).arg(row));
-  }
-  QCheckBox* Check(int row) const { return Control<QCheckBox>(QStringLiteral("Check1_%1").arg(row)); }
+  QLineEdit* Box(const char* array, int row) const { return Control(ui::IndexedName(array, row)); }
+  QCheckBox* Check(int row) const { return Control<QCheckBox>(ui::IndexedName("Check1", row)); }
   QPushButton* Button(const char* name) const { return Control<QPushButton>(QLatin1String(name)); }
   QComboBox* Choice() const { return Control<QComboBox>(QStringLiteral("Combo1")); }
   QPlainTextEdit* Title() const { return Control<QPlainTextEdit>(QStringLiteral("UnitTitle")); }
+  // The title the window last announced, as the category's button shows it.
+  QString AnnouncedTitle() const {
+    return m_titles->isEmpty() ? QString() : m_titles->last().at(0).toString();
+  }
 
   // Types into a value box as the user does: each key released converts.
   void TypeValue(int row, const QString& text) const {
@@ -92,19 +92,17 @@ class ConverterWindow : public ::testing::Test {
   static QColor TextColour(const QWidget* box) { return box->palette().color(QPalette::Text); }
 
   store::UnitRecord Stored(store::RecordNumber number) const {
-    store::DataFile file;
-    file.Open(m_path.toStdString());
-    return file.Read<store::UnitRecord>(number).record;
+    return m_data.Read<store::UnitRecord>(number);
   }
-  QByteArray FileBytes() const {
-    QFile file(m_path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-  }
+  std::string FileBytes() const { return m_data.Content(); }
 
-  QTemporaryDir m_dir;
-  QString m_path;
-  std::unique_ptr<app::MDIForm1> m_main;
+  testing_support::TempDataFile m_data;
+  store::DataFile m_file;
+  QMdiArea m_area;
+  QPointer<QMdiSubWindow> m_frame;
   GeneralConverter* m_window = nullptr;
+  std::unique_ptr<QSignalSpy> m_titles;
+  std::unique_ptr<QSignalSpy> m_closings;
 };
 
 const QColor kBlack(0, 0, 0);
@@ -115,7 +113,6 @@ const QColor kBlue(0, 0, 255);
 TEST_F(ConverterWindow, OpensTheCategoryCompactedAndColoured) {
   Open();
   EXPECT_EQ(Title()->toPlainText(), "Length");
-  EXPECT_EQ(m_main->CategoryButton(1)->text(), "Length");
   EXPECT_EQ(Choice()->currentText(), "2");
   EXPECT_EQ(Control(QStringLiteral("DecimalPoint1"))->text(), "##,##0.00");
   EXPECT_EQ(Choice()->count(), 26);
@@ -143,7 +140,6 @@ TEST_F(ConverterWindow, OpensTheCategoryCompactedAndColoured) {
   for (const char* name : {"Command8", "Command2", "Command6", "Command5"}) {
     EXPECT_FALSE(Button(name)->isEnabled()) << name;
   }
-  EXPECT_FALSE(m_main->CategoryButton(1)->isEnabled());
 }
 
 TEST_F(ConverterWindow, ControlsStandAtTheirDesignedPlaces) {
@@ -336,7 +332,7 @@ TEST_F(ConverterWindow, AUnitTypedIntoAnEmptyRowIsShownWhenItHasAFactor) {
   EXPECT_EQ(Box("UnitName", kShownRows + 1)->text(), QString(36, 'n'));
   EXPECT_EQ(Box("UnitName", kShownRows + 2)->text(), "");
 
-  Open(2);  // closing and opening again reads the file anew
+  Open(2);  // opening again reads the file anew
   Open(1);
   EXPECT_EQ(Box("UnitName", kShownRows)->text(), "furlong");
   EXPECT_EQ(Box("UnitName", kShownRows + 1)->text(), QString(36, 'n'));
@@ -363,7 +359,7 @@ TEST_F(ConverterWindow, ClearThenSaveEmptiesTheCategory) {
   Open();
   QTest::mouseClick(Button("Command1"), Qt::LeftButton);
   QTest::mouseClick(Button("Command6"), Qt::LeftButton);
-  EXPECT_EQ(m_main->CategoryButton(1)->text(), "");
+  EXPECT_EQ(AnnouncedTitle(), "");
   QTest::mouseClick(Button("Command2"), Qt::LeftButton);
   for (int s = 0; s < store::kUnitSlots; ++s) {
     SCOPED_TRACE(s);
@@ -372,16 +368,17 @@ TEST_F(ConverterWindow, ClearThenSaveEmptiesTheCategory) {
     EXPECT_EQ(Value(s), "");
   }
   EXPECT_EQ(Stored(store::CategoryTitleRecord(1)), (store::UnitRecord{"1", "", "2"}));
-  EXPECT_EQ(m_main->CategoryButton(1)->text(), "");
+  EXPECT_EQ(AnnouncedTitle(), "");
 }
 
 TEST_F(ConverterWindow, ClearThenCancelBringsTheUnitsBackButNotTheTitle) {
   Open();
-  const QByteArray before = FileBytes();
+  const std::string before = FileBytes();
   QTest::mouseClick(Button("Command1"), Qt::LeftButton);
   QTest::keyClick(Title(), Qt::Key_End);
   QTest::keyClicks(Title(), " metric");
-  EXPECT_EQ(m_main->CategoryButton(1)->text(), "Length metric");  // at every key
+  EXPECT_EQ(m_titles->count(), 7);  // at every key
+  EXPECT_EQ(AnnouncedTitle(), "Length metric");
   QTest::mouseClick(Button("Command6"), Qt::LeftButton);
   QTest::mouseClick(Button("Command5"), Qt::LeftButton);
   EXPECT_EQ(Box("UnitName", 3)->text(), "three");
@@ -391,41 +388,41 @@ TEST_F(ConverterWindow, ClearThenCancelBringsTheUnitsBackButNotTheTitle) {
   EXPECT_TRUE(Box("Conversn", 3)->isVisible());
   EXPECT_TRUE(Title()->isReadOnly());
   EXPECT_EQ(Title()->toPlainText(), "");
-  EXPECT_EQ(m_main->CategoryButton(1)->text(), "");
+  EXPECT_EQ(AnnouncedTitle(), "");
   EXPECT_EQ(FileBytes(), before);
   EXPECT_TRUE(Choice()->hasFocus());  // the Tab after Cancel
 }
 
-TEST_F(ConverterWindow, CloseDropsEditsAndEnablesTheCategoryButtons) {
+TEST_F(ConverterWindow, CloseDropsEditsAndSaysItWasClosed) {
   for (const char* closer : {"Command3", "Command4"}) {
     SCOPED_TRACE(closer);
     Open();
-    const QByteArray before = FileBytes();
+    const std::string before = FileBytes();
     QTest::mouseClick(Button("Command1"), Qt::LeftButton);
     QTest::keyClicks(Box("UnitName", 0), "x");
-    QPointer<QWidget> frame = m_window->parentWidget();
+    QSignalSpy closings(m_window, &GeneralConverter::ClosedByUser);
     QTest::mouseClick(Button(closer), Qt::LeftButton);
+    EXPECT_EQ(closings.count(), 1);
     QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    EXPECT_TRUE(frame.isNull());
-    EXPECT_EQ(m_main->Converter(), nullptr);
+    EXPECT_TRUE(m_frame.isNull());
+    EXPECT_TRUE(m_area.subWindowList().isEmpty());
     EXPECT_EQ(FileBytes(), before);
-    for (int k = 1; k <= store::kCategoriesPerGroup; ++k) {
-      EXPECT_TRUE(m_main->CategoryButton(k)->isEnabled()) << k;
-    }
   }
 }
 
-// A data file on a full device: every write fails, as on a full disk.
+// On a full disk the save fails whole: the message says why and every edit stays.
 TEST_F(ConverterWindow, AFailedSaveSaysSoAndKeepsTheEdits) {
   Open();
-  const QByteArray before = FileBytes();
+  const std::string before = FileBytes();
   QTest::mouseClick(Button("Command1"), Qt::LeftButton);
   QTest::keyClicks(Box("UnitName", 10), "furlong");
   QTest::keyClicks(Box("UnitFactor", 10), "0.00497");
-  ASSERT_TRUE(m_main->DataFile().Open("/dev/full").ok());
   {
     MessageCatcher catcher;
-    QTest::mouseClick(Button("Command2"), Qt::LeftButton);
+    {
+      const testing_support::FullDisk full;
+      QTest::mouseClick(Button("Command2"), Qt::LeftButton);
+    }
     ASSERT_EQ(catcher.titled.size(), 1);
     EXPECT_TRUE(catcher.titled[0].startsWith("Verimund 98|The category could not be saved"))
         << catcher.titled[0].toStdString();
@@ -437,7 +434,6 @@ TEST_F(ConverterWindow, AFailedSaveSaysSoAndKeepsTheEdits) {
   EXPECT_EQ(Box("UnitName", 3)->text(), "foot");
   EXPECT_EQ(FileBytes(), before);
 
-  ASSERT_TRUE(m_main->DataFile().Open(m_path.toStdString()).ok());
   MessageCatcher catcher;
   QTest::mouseClick(Button("Command2"), Qt::LeftButton);
   EXPECT_TRUE(catcher.titled.isEmpty());
@@ -445,16 +441,12 @@ TEST_F(ConverterWindow, AFailedSaveSaysSoAndKeepsTheEdits) {
   EXPECT_FALSE(Button("Command2")->isEnabled());
 }
 
-TEST_F(ConverterWindow, ButtonOpensTheGroupNamesDialogBeside) {
+TEST_F(ConverterWindow, ButtonAsksForTheGroupNamesAndStaysInConfigureMode) {
   Open();
+  QSignalSpy requests(m_window, &GeneralConverter::GroupNamesRequested);
   QTest::mouseClick(Button("Command1"), Qt::LeftButton);
   QTest::mouseClick(Button("Command8"), Qt::LeftButton);
-  bool dialogOpen = false;
-  for (QMdiSubWindow* window : m_main->MdiArea()->subWindowList()) {
-    dialogOpen = dialogOpen || window->widget()->objectName() == "CustomToolBar";
-  }
-  EXPECT_TRUE(dialogOpen);
-  EXPECT_EQ(m_main->Converter(), m_window);
+  EXPECT_EQ(requests.count(), 1);
   EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
   EXPECT_TRUE(Button("Command2")->isEnabled());
 }

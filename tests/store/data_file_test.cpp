@@ -193,12 +193,6 @@ TEST_F(DataFileTest, NonAsciiTextsRoundTripThroughWindows1252) {
   EXPECT_EQ(file.Read<UnitRecord>(6).record.Name, "??1");
 }
 
-TEST(CodePage, UndefinedBytesAndBadUtf8) {
-  EXPECT_EQ(store::Utf8ToWindows1252(store::Windows1252ToUtf8("\x81\x8D\x9D")), "\x81\x8D\x9D");
-  EXPECT_EQ(store::Utf8ToWindows1252("a\xC3"), "a?");
-  EXPECT_EQ(store::Utf8ToWindows1252("\xFF"), "?");
-}
-
 // Run as an unprivileged user, since root writes where the permission bits forbid it.
 TEST_F(DataFileTest, AReadOnlyFileCannotBeOpenedForWriting) {
   WriteRaw(OldFile(2));

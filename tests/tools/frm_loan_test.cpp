@@ -5,18 +5,20 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSignalSpy>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextLayout>
 
-#include "app/build_settings.h"
-#include "calculator_window.h"
+#include "support/shown_form.h"
+#include "ui/build_settings.h"
 
 namespace {
 
+using testing_support::ShownForm;
+
 struct LoanWindow : ShownForm<tools::frmLoan> {
-  int webPageOpened = 0;
-  LoanWindow() : ShownForm([this] { ++webPageOpened; }) {}
+  QSignalSpy webPageRequests{&form, &tools::frmLoan::WebPageRequested};
 
   QLineEdit* P = Named<QLineEdit>("P");
   QLineEdit* R = Named<QLineEdit>("R");
@@ -133,9 +135,9 @@ TEST(frmLoan, TheLinkOpensTheWebPage) {
   LoanWindow w;
   auto* link = w.Named<QPushButton>("Command4");
   EXPECT_TRUE(link->text().contains("fuller loan program"));
-  EXPECT_TRUE(link->text().contains(app::build_settings::kWebPageAddress));
+  EXPECT_TRUE(link->text().contains(ui::build_settings::kWebPageAddress));
   QTest::mouseClick(link, Qt::LeftButton);
-  EXPECT_EQ(w.webPageOpened, 1);
+  EXPECT_EQ(w.webPageRequests.count(), 1);
 }
 
 }  // namespace

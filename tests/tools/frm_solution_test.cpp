@@ -5,9 +5,11 @@
 #include <QPushButton>
 #include <QRadioButton>
 
-#include "calculator_window.h"
+#include "support/shown_form.h"
 
 namespace {
+
+using testing_support::ShownForm;
 
 struct SolutionWindow : ShownForm<tools::frmSolution> {
   QLineEdit* SC = Named<QLineEdit>("SC");

@@ -3,9 +3,11 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-#include "calculator_window.h"
+#include "support/shown_form.h"
 
 namespace {
+
+using testing_support::ShownForm;
 
 struct TemperatureWindow : ShownForm<tools::frmTemperature> {
   QLineEdit* C = Named<QLineEdit>("C");

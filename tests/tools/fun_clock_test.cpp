@@ -1,7 +1,6 @@
 #include "tools/fun_clock.h"
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <QApplication>
 #include <QLabel>
@@ -12,34 +11,21 @@
 #include <QRegularExpression>
 #include <QTest>
 #include <QTextDocument>
-#include <filesystem>
-#include <fstream>
 
-#include "app/mdi_form1.h"
-#include "app/twips.h"
+#include "support/find_control.h"
 #include "support/message_catcher.h"
+#include "support/temp_data_file.h"
+#include "ui/twips.h"
 
 namespace {
 
-namespace fs = std::filesystem;
+using testing_support::Find;
 
 // A valid data file in a temporary folder, with the given clock record, and an MDI
 // area to show the clock in.
 class FunClockTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    m_dir = fs::temp_directory_path() / ("vrm_clock_" + std::to_string(::getpid()) + "_" +
-                                         ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::create_directories(m_dir);
-    m_path = (m_dir / "Vrmd98.vrm").string();
-    std::ofstream(m_path, std::ios::binary).put('\0');
-    ASSERT_TRUE(m_file.Open(m_path).ok());
-    ASSERT_TRUE(m_file.Write(store::kHeaderRecord, store::HeaderRecord{store::kSignature, {}}).ok());
-  }
-  void TearDown() override {
-    m_file.Close();
-    fs::remove_all(m_dir);
-  }
+  void SetUp() override { ASSERT_TRUE(m_file.Open(m_data.Path()).ok()); }
 
   tools::FunClock* Open(const store::ClockRecord& saved) {
     EXPECT_TRUE(m_file.Write(store::kClockRecord, saved).ok());
@@ -50,21 +36,14 @@ class FunClockTest : public ::testing::Test {
   }
   store::ClockRecord Saved() const { return m_file.Read<store::ClockRecord>(store::kClockRecord).record; }
 
-  template <class Widget>
-  static Widget* Control(QWidget* form, const char* name) {
-    auto* widget = form->findChild<Widget*>(QString::fromLatin1(name));
-    EXPECT_NE(widget, nullptr) << name;
-    return widget;
-  }
   static QString Text(QWidget* form, const char* name) {
     if (auto* box = form->findChild<QPlainTextEdit*>(QString::fromLatin1(name))) {
       return box->toPlainText();
     }
-    return Control<QLabel>(form, name)->text();
+    return Find<QLabel>(*form, name)->text();
   }
 
-  fs::path m_dir;
-  std::string m_path;
+  testing_support::TempDataFile m_data;
   store::DataFile m_file;
   QMdiArea m_area;
   QMdiSubWindow* m_window = nullptr;
@@ -88,7 +67,7 @@ TEST_F(FunClockTest, OpensWithTheSavedEntriesAndFillsTheLabelsAtOnce) {
   }
   EXPECT_TRUE(m_window->windowTitle().startsWith("Current Time: ")) << m_window->windowTitle().toStdString();
 
-  auto* face = Control<QLabel>(clock, "Picture2");
+  auto* face = Find<QLabel>(*clock, "Picture2");
   const bool hidden = face->isHidden();
   clock->Tick();
   EXPECT_NE(face->isHidden(), hidden);
@@ -99,7 +78,7 @@ TEST_F(FunClockTest, OpensWithTheSavedEntriesAndFillsTheLabelsAtOnce) {
 TEST_F(FunClockTest, TheControlsStandAndLookAsDesigned) {
   tools::FunClock* clock = Open({});
   EXPECT_EQ(clock->objectName(), "FunClock");
-  EXPECT_DOUBLE_EQ(clock->font().pointSizeF(), app::DesignFont(12, true).pointSizeF());
+  EXPECT_DOUBLE_EQ(clock->font().pointSizeF(), ui::DesignFont(12, true).pointSizeF());
   EXPECT_TRUE(clock->font().bold());
   struct Place {
     const char* name;
@@ -117,34 +96,34 @@ TEST_F(FunClockTest, TheControlsStandAndLookAsDesigned) {
       {"Command1", 2040, 3960, 1455, 495}, {"cmdClose", 3960, 3960, 1455, 495},
   };
   for (const Place& place : kPlaces) {
-    QWidget* control = Control<QWidget>(clock, place.name);
+    QWidget* control = Find<QWidget>(*clock, place.name);
     ASSERT_NE(control, nullptr);
-    EXPECT_EQ(control->geometry(), app::TwipsRect(place.left, place.top, place.width, place.height))
+    EXPECT_EQ(control->geometry(), ui::TwipsRect(place.left, place.top, place.width, place.height))
         << place.name;
   }
   // Picture2 is made after Picture3, so it lies in front of it.
-  EXPECT_LT(clock->children().indexOf(Control<QLabel>(clock, "Picture3")),
-            clock->children().indexOf(Control<QLabel>(clock, "Picture2")));
+  EXPECT_LT(clock->children().indexOf(Find<QLabel>(*clock, "Picture3")),
+            clock->children().indexOf(Find<QLabel>(*clock, "Picture2")));
 
   for (const char* name : {"Label5", "Label1", "Label3", "lblHowOld", "lblToday"}) {
-    EXPECT_EQ(Control<QLabel>(clock, name)->alignment(), Qt::AlignHCenter | Qt::AlignTop) << name;
+    EXPECT_EQ(Find<QLabel>(*clock, name)->alignment(), Qt::AlignHCenter | Qt::AlignTop) << name;
   }
   for (const char* name : {"Label4", "lblHour", "Label7", "lblMinutes", "Label8", "lblSeconds"}) {
-    EXPECT_EQ(Control<QLabel>(clock, name)->alignment(), Qt::AlignRight | Qt::AlignTop) << name;
+    EXPECT_EQ(Find<QLabel>(*clock, name)->alignment(), Qt::AlignRight | Qt::AlignTop) << name;
   }
   for (const char* name : {"lblToday", "lblHour", "lblMinutes", "lblSeconds"}) {
-    EXPECT_EQ(Control<QLabel>(clock, name)->frameStyle(), QFrame::Panel | QFrame::Sunken) << name;
+    EXPECT_EQ(Find<QLabel>(*clock, name)->frameStyle(), QFrame::Panel | QFrame::Sunken) << name;
   }
   for (const char* name : {"Label5", "lblHowOld", "Label4"}) {
-    EXPECT_EQ(Control<QLabel>(clock, name)->frameShape(), QFrame::NoFrame) << name;
-    EXPECT_TRUE(Control<QLabel>(clock, name)->wordWrap()) << name;
+    EXPECT_EQ(Find<QLabel>(*clock, name)->frameShape(), QFrame::NoFrame) << name;
+    EXPECT_TRUE(Find<QLabel>(*clock, name)->wordWrap()) << name;
   }
-  EXPECT_EQ(Control<QLabel>(clock, "lblHowOld")->palette().color(QPalette::WindowText), QColor(Qt::blue));
-  EXPECT_EQ(Control<QLabel>(clock, "lblToday")->palette().color(QPalette::WindowText),
+  EXPECT_EQ(Find<QLabel>(*clock, "lblHowOld")->palette().color(QPalette::WindowText), QColor(Qt::blue));
+  EXPECT_EQ(Find<QLabel>(*clock, "lblToday")->palette().color(QPalette::WindowText),
             clock->palette().color(QPalette::WindowText));
 
   for (const char* name : {"txtName", "txtDate", "txtTime"}) {
-    auto* box = Control<QPlainTextEdit>(clock, name);
+    auto* box = Find<QPlainTextEdit>(*clock, name);
     EXPECT_EQ(box->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOff) << name;
     EXPECT_EQ(box->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOff) << name;
     EXPECT_EQ(box->document()->defaultTextOption().alignment() & Qt::AlignHorizontal_Mask, Qt::AlignHCenter)
@@ -153,30 +132,30 @@ TEST_F(FunClockTest, TheControlsStandAndLookAsDesigned) {
     EXPECT_EQ(box->focusPolicy(), Qt::StrongFocus) << name;
   }
   for (const char* name : {"Picture3", "Picture2"}) {
-    auto* picture = Control<QLabel>(clock, name);
+    auto* picture = Find<QLabel>(*clock, name);
     EXPECT_EQ(picture->frameStyle(), QFrame::Panel | QFrame::Sunken) << name;
     EXPECT_EQ(picture->lineWidth(), 2) << name;
     EXPECT_EQ(picture->alignment(), Qt::AlignCenter) << name;
     EXPECT_FALSE(picture->pixmap().isNull()) << name;
     EXPECT_EQ(picture->focusPolicy(), Qt::NoFocus) << name;
   }
-  EXPECT_NE(Control<QLabel>(clock, "Picture3")->pixmap().toImage(),
-            Control<QLabel>(clock, "Picture2")->pixmap().toImage());
+  EXPECT_NE(Find<QLabel>(*clock, "Picture3")->pixmap().toImage(),
+            Find<QLabel>(*clock, "Picture2")->pixmap().toImage());
   for (const char* name : {"Command1", "cmdClose"}) {
-    auto* button = Control<QPushButton>(clock, name);
-    EXPECT_DOUBLE_EQ(button->font().pointSizeF(), app::DesignFont(9.75, true).pointSizeF()) << name;
+    auto* button = Find<QPushButton>(*clock, name);
+    EXPECT_DOUBLE_EQ(button->font().pointSizeF(), ui::DesignFont(9.75, true).pointSizeF()) << name;
     EXPECT_TRUE(button->font().bold()) << name;
     EXPECT_EQ(button->focusPolicy(), Qt::ClickFocus) << name;
   }
-  EXPECT_EQ(Control<QPushButton>(clock, "Command1")->text(), "Clea&r");
-  EXPECT_EQ(Control<QLabel>(clock, "Label1")->text(), "Birthday Month/Day/Year");
+  EXPECT_EQ(Find<QPushButton>(*clock, "Command1")->text(), "Clea&r");
+  EXPECT_EQ(Find<QLabel>(*clock, "Label1")->text(), "Birthday Month/Day/Year");
 }
 
 TEST_F(FunClockTest, TabGoesThroughTheThreeBoxesOnly) {
   tools::FunClock* clock = Open({});
   m_area.show();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(&m_area));
-  auto* name = Control<QPlainTextEdit>(clock, "txtName");
+  auto* name = Find<QPlainTextEdit>(*clock, "txtName");
   name->setFocus();
   for (const char* next : {"txtDate", "txtTime", "txtName"}) {
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
@@ -190,7 +169,7 @@ TEST_F(FunClockTest, AFutureBirthDateStopsTheFaceAndTheCaption) {
   for (const char* emptied : {"lblHowOld", "lblHour", "lblMinutes", "lblSeconds"}) {
     EXPECT_EQ(Text(clock, emptied), "") << emptied;
   }
-  auto* face = Control<QLabel>(clock, "Picture2");
+  auto* face = Find<QLabel>(*clock, "Picture2");
   const bool hidden = face->isHidden();
   clock->Tick();
   EXPECT_EQ(face->isHidden(), hidden);
@@ -201,8 +180,8 @@ TEST_F(FunClockTest, AStrayEnterInABirthBoxDoesNotStopTheClock) {
   tools::FunClock* clock = Open({});
   m_area.show();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(&m_area));
-  auto* date = Control<QPlainTextEdit>(clock, "txtDate");
-  auto* time = Control<QPlainTextEdit>(clock, "txtTime");
+  auto* date = Find<QPlainTextEdit>(*clock, "txtDate");
+  auto* time = Find<QPlainTextEdit>(*clock, "txtTime");
   date->setFocus();
   QTest::keyClicks(date, "1/1/1990");
   QTest::keyClick(date, Qt::Key_Return);
@@ -221,7 +200,7 @@ TEST_F(FunClockTest, AStrayEnterInABirthBoxDoesNotStopTheClock) {
 TEST_F(FunClockTest, ClearEmptiesAllButTheSentenceAndCloseSavesTheEmptyBoxes) {
   tools::FunClock* clock = Open({"Ada", "1/1/1990", "00:00:00"});
   const QString sentence = Text(clock, "lblHowOld");
-  QTest::mouseClick(Control<QPushButton>(clock, "Command1"), Qt::LeftButton);
+  QTest::mouseClick(Find<QPushButton>(*clock, "Command1"), Qt::LeftButton);
   clock->Tick();
   for (const char* emptied :
        {"txtName", "txtDate", "txtTime", "lblToday", "lblHour", "lblMinutes", "lblSeconds"}) {
@@ -229,16 +208,16 @@ TEST_F(FunClockTest, ClearEmptiesAllButTheSentenceAndCloseSavesTheEmptyBoxes) {
   }
   EXPECT_EQ(Text(clock, "lblHowOld"), sentence);
 
-  QTest::mouseClick(Control<QPushButton>(clock, "cmdClose"), Qt::LeftButton);
+  QTest::mouseClick(Find<QPushButton>(*clock, "cmdClose"), Qt::LeftButton);
   EXPECT_TRUE(m_area.subWindowList().isEmpty());
   EXPECT_EQ(Saved(), store::ClockRecord{});
 }
 
 TEST_F(FunClockTest, TheCloseBoxSavesWhatWasTypedCutToTheFields) {
   tools::FunClock* clock = Open({});
-  QTest::keyClicks(Control<QPlainTextEdit>(clock, "txtName"), "Augusta Ada King, Countess of Lovelace");
-  QTest::keyClicks(Control<QPlainTextEdit>(clock, "txtDate"), "December 10, 1815");
-  QTest::keyClicks(Control<QPlainTextEdit>(clock, "txtTime"), "6:00:00 AM");
+  QTest::keyClicks(Find<QPlainTextEdit>(*clock, "txtName"), "Augusta Ada King, Countess of Lovelace");
+  QTest::keyClicks(Find<QPlainTextEdit>(*clock, "txtDate"), "December 10, 1815");
+  QTest::keyClicks(Find<QPlainTextEdit>(*clock, "txtTime"), "6:00:00 AM");
   m_window->close();
   EXPECT_EQ(Saved(), (store::ClockRecord{"Augusta Ada King, Countess of", "December 10, 18", "6:00:00 AM"}));
 }
@@ -249,44 +228,12 @@ TEST_F(FunClockTest, AFailedSaveIsReportedOnceAndTheWindowStillCloses) {
   m_area.addSubWindow(clock)->show();
   testing_support::MessageCatcher catcher;
   const QStringList& messages = catcher.titled;
-  QTest::mouseClick(Control<QPushButton>(clock, "cmdClose"), Qt::LeftButton);
+  QTest::mouseClick(Find<QPushButton>(*clock, "cmdClose"), Qt::LeftButton);
   ASSERT_EQ(messages.size(), 1);
   EXPECT_TRUE(messages[0].startsWith("Verimund 98|")) << messages[0].toStdString();
   EXPECT_TRUE(messages[0].contains("could not be saved")) << messages[0].toStdString();
   EXPECT_TRUE(messages[0].contains("No space left")) << messages[0].toStdString();
   EXPECT_TRUE(m_area.subWindowList().isEmpty());
-}
-
-// The clock saves on its own closing, which the end of the program skips.
-TEST_F(FunClockTest, TheToolButtonOpensOneClockAndQuittingDoesNotSaveIt) {
-  ASSERT_TRUE(m_file.Write(store::kClockRecord, store::ClockRecord{"Ada", "1/1/1990", "00:00:00"}).ok());
-  m_file.Close();
-  std::unique_ptr<app::MDIForm1> program = app::MDIForm1::Start(QString::fromStdString(m_path));
-  ASSERT_NE(program, nullptr);
-  program->show();
-  auto* clockButton = Control<QPushButton>(program.get(), "Command17");
-  QTest::mouseClick(clockButton, Qt::LeftButton);
-  ASSERT_EQ(program->findChildren<tools::FunClock*>().size(), 1);
-  tools::FunClock* clock = program->findChildren<tools::FunClock*>().front();
-  EXPECT_EQ(Text(clock, "txtName"), "Ada");
-  // The whole design shows inside the frame, under the time in the title bar.
-  EXPECT_EQ(clock->size(), QSize(496, 306));
-  EXPECT_TRUE(clock->parentWidget()->windowTitle().startsWith("Current Time: "));
-  // The frame keeps following the clock's caption.
-  clock->setWindowTitle("Current Time: later");
-  EXPECT_EQ(clock->parentWidget()->windowTitle(), "Current Time: later");
-
-  auto* name = Control<QPlainTextEdit>(clock, "txtName");
-  name->selectAll();
-  QTest::keyClicks(name, "Grace");
-  QTest::mouseClick(clockButton, Qt::LeftButton);
-  EXPECT_EQ(program->findChildren<tools::FunClock*>().size(), 1);
-  EXPECT_EQ(Text(clock, "txtName"), "Grace");
-
-  program->close();
-  program.reset();
-  ASSERT_TRUE(m_file.Open(m_path).ok());
-  EXPECT_EQ(Saved().PersonName, "Ada");
 }
 
 }  // namespace

@@ -4,49 +4,41 @@
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <cstdlib>
-#include <filesystem>
-#include <fstream>
 
-#include "calculator_window.h"
+#include "support/full_disk.h"
 #include "support/message_catcher.h"
-#include "tools/calculator_controls.h"
+#include "support/shown_form.h"
+#include "support/temp_data_file.h"
+#include "ui/control_text.h"
 
 namespace {
 
+using testing_support::ShownForm;
+
 using store::UnitRecord;
 
-// A data file holding a signature and a recipe of three components.
+// A data file holding a recipe of three components.
 class RecipeDataFile : public ::testing::Test {
  protected:
   void SetUp() override {
-    char pattern[] = "/tmp/vrm-sheet-XXXXXX";
-    ASSERT_NE(mkdtemp(pattern), nullptr);
-    m_dir = pattern;
-    const std::string path = (m_dir / "Vrmd98.vrm").string();
-    std::ofstream(path) << "VRMD9803";
-    ASSERT_TRUE(m_file.Open(path).ok());
+    ASSERT_TRUE(m_file.Open(m_data.Path()).ok());
     ASSERT_TRUE(m_file.Write(2, UnitRecord{"", "Bread\r\nDough", "4"}).ok());
     const UnitRecord components[] = {{"", "Flour", "1"}, {"", "Water", "1"}, {"", "Salt", "2"}};
     for (int i = 0; i < 24; ++i) {
       ASSERT_TRUE(m_file.Write(3 + i, i < 3 ? components[i] : UnitRecord{"", "", ""}).ok());
     }
   }
-  void TearDown() override {
-    m_file.Close();
-    std::filesystem::remove_all(m_dir);
-  }
 
-  std::filesystem::path m_dir;
+  testing_support::TempDataFile m_data;
   store::DataFile m_file;
 };
 
 struct Sheet : ShownForm<tools::Percentage1> {
   explicit Sheet(store::DataFile& file) : ShownForm(file) {}
 
-  QLineEdit* Name(int i) { return Named<QLineEdit>(tools::IndexedName("Text1", i)); }
-  QLineEdit* Weight(int i) { return Named<QLineEdit>(tools::IndexedName("w1", i)); }
-  QString Percentage(int i) { return Named<QLabel>(tools::IndexedName("c1", i))->text(); }
+  QLineEdit* Name(int i) { return Named<QLineEdit>(ui::IndexedName("Text1", i)); }
+  QLineEdit* Weight(int i) { return Named<QLineEdit>(ui::IndexedName("w1", i)); }
+  QString Percentage(int i) { return Named<QLabel>(ui::IndexedName("c1", i))->text(); }
   QString Total() { return Named<QLabel>("w")->text(); }
   void Click(const char* button) { QTest::mouseClick(Named<QPushButton>(button), Qt::LeftButton); }
 };
@@ -130,22 +122,22 @@ TEST_F(RecipeDataFile, SaveKeepsTheRecipeAndCloseDropsWhatWasNotSaved) {
   EXPECT_EQ(m_file.Read<UnitRecord>(2).record.Name, "Bread\r\nDough");
 }
 
-TEST(Percentage1, AFailedSaveSaysWhyAndKeepsTheSheetOpen) {
-  // Writes to /dev/full fail with "No space left on device".
-  store::DataFile full;
-  ASSERT_TRUE(full.Open("/dev/full").ok());
-  Sheet sheet(full);
+TEST_F(RecipeDataFile, AFailedSaveSaysWhyAndKeepsTheSheetOpen) {
+  Sheet sheet(m_file);
   sheet.Weight(0)->setText("7");
+  const std::string before = m_data.Content();
   testing_support::MessageCatcher catcher;
-  sheet.Click("Command2");
+  {
+    const testing_support::FullDisk full;
+    sheet.Click("Command2");
+  }
   ASSERT_EQ(catcher.titled.size(), 1);
   const QString message = catcher.titled[0];
   EXPECT_TRUE(message.startsWith("Verimund 98|The recipe could not be saved.")) << message.toStdString();
-  EXPECT_TRUE(message.contains("record 2")) << message.toStdString();
+  EXPECT_TRUE(message.contains("No space left on device")) << message.toStdString();
   EXPECT_TRUE(sheet.form.isVisible());
   EXPECT_EQ(sheet.Weight(0)->text(), "7");
-  // Blank records give an empty decimals choice, so the "Percent" form.
-  EXPECT_EQ(sheet.Percentage(0), "100.00%");
+  EXPECT_EQ(m_data.Content(), before);
 }
 
 }  // namespace

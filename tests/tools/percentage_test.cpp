@@ -2,9 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <filesystem>
-#include <fstream>
+#include "support/full_disk.h"
+#include "support/temp_data_file.h"
 
 namespace {
 
@@ -80,21 +79,9 @@ TEST(RecomputePercentages, AShareBeyondTheDoubleRangeInPercentKeepsItsOldText) {
 
 class RecipeFile : public ::testing::Test {
  protected:
-  void SetUp() override {
-    char pattern[] = "/tmp/vrm-recipe-XXXXXX";
-    ASSERT_NE(mkdtemp(pattern), nullptr);
-    m_dir = pattern;
-    m_path = (m_dir / "Vrmd98.vrm").string();
-    std::ofstream(m_path) << "VRMD9803";
-    ASSERT_TRUE(m_file.Open(m_path).ok());
-  }
-  void TearDown() override {
-    m_file.Close();
-    std::filesystem::remove_all(m_dir);
-  }
+  void SetUp() override { ASSERT_TRUE(m_file.Open(m_data.Path()).ok()); }
 
-  std::filesystem::path m_dir;
-  std::string m_path;
+  testing_support::TempDataFile m_data;
   store::DataFile m_file;
 };
 
@@ -123,12 +110,19 @@ TEST_F(RecipeFile, SavedRecipeLoadsBackCutToItsFields) {
   EXPECT_EQ(m_file.Read<store::UnitRecord>(27).record, store::UnitRecord{});
 }
 
-TEST(SaveRecipe, ReportsAFailingWrite) {
-  store::DataFile full;
-  ASSERT_TRUE(full.Open("/dev/full").ok());
-  const store::Status status = tools::SaveRecipe(full, tools::Recipe{});
+// A save the disk cannot take fails whole: the recipe on disk stays as it was.
+TEST_F(RecipeFile, AFailingWriteIsReportedAndLeavesTheRecipeAsItWas) {
+  const std::string before = m_data.Content();
+  tools::Recipe recipe;
+  recipe.title = "Changed";
+  store::Status status = store::Status::Ok();
+  {
+    const testing_support::FullDisk full;
+    status = tools::SaveRecipe(m_file, recipe);
+  }
   EXPECT_FALSE(status.ok());
-  EXPECT_NE(status.message().find("record 2"), std::string::npos) << status.message();
+  EXPECT_NE(status.message().find("No space left on device"), std::string::npos) << status.message();
+  EXPECT_EQ(m_data.Content(), before);
 }
 
 }  // namespace

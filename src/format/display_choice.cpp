@@ -1,0 +1,32 @@
+#include "format/display_choice.h"
+
+namespace format {
+
+std::optional<int> DecimalsChoice(std::string_view choice) {
+  constexpr int kMostDecimals = 14;
+  if (choice.empty() || choice.size() > 2 || (choice.size() == 2 && choice[0] == '0')) {
+    return std::nullopt;
+  }
+  int value = 0;
+  for (const char c : choice) {
+    if (c < '0' || c > '9') {
+      return std::nullopt;
+    }
+    value = value * 10 + (c - '0');
+  }
+  if (value > kMostDecimals) {
+    return std::nullopt;
+  }
+  return value;
+}
+
+std::string GroupedPattern(int decimals) {
+  std::string pattern = "##,##0";
+  if (decimals > 0) {
+    pattern += '.';
+    pattern.append(static_cast<std::size_t>(decimals), '0');
+  }
+  return pattern;
+}
+
+}  // namespace format

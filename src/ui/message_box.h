@@ -1,0 +1,14 @@
+#pragma once
+
+#include <QString>
+
+class QWidget;
+
+namespace ui {
+
+inline constexpr const char* kApplicationTitle = "Verimund 98";
+
+// A modal message box titled "Verimund 98" with one OK button and no icon.
+void ShowMessage(QWidget* parent, const QString& text);
+
+}  // namespace ui
