@@ -11,6 +11,7 @@
 #include <cstring>
 #include <filesystem>
 #include <iostream>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -225,14 +226,23 @@ int Check(const Arguments& args) {
   return problems.empty() ? 0 : 1;
 }
 
-int Listing(const Arguments& args) {
+// The commands that write one file from the sources: OUTPUT SOURCE... Returns the
+// exit status when the arguments or the sources fail, else nothing.
+std::optional<int> LoadOutputSources(const Arguments& args, catalogue::Catalogue& catalogue) {
   if (args.paths.size() < 2) {
     std::cerr << kUsage;
     return 2;
   }
-  catalogue::Catalogue catalogue;
   if (!LoadSources({args.paths.begin() + 1, args.paths.end()}, catalogue)) {
     return 1;
+  }
+  return std::nullopt;
+}
+
+int Listing(const Arguments& args) {
+  catalogue::Catalogue catalogue;
+  if (const std::optional<int> failed = LoadOutputSources(args, catalogue)) {
+    return *failed;
   }
   std::string text;
   if (!args.preamble.empty() && std::filesystem::exists(args.preamble) && !ReadFile(args.preamble, text)) {
@@ -250,13 +260,9 @@ int Listing(const Arguments& args) {
 }
 
 int Definitions(const Arguments& args) {
-  if (args.paths.size() < 2) {
-    std::cerr << kUsage;
-    return 2;
-  }
   catalogue::Catalogue catalogue;
-  if (!LoadSources({args.paths.begin() + 1, args.paths.end()}, catalogue)) {
-    return 1;
+  if (const std::optional<int> failed = LoadOutputSources(args, catalogue)) {
+    return *failed;
   }
   return WriteFile(args.paths[0], catalogue::WriteDefinitions(catalogue), args.force) ? 0 : 1;
 }
