@@ -13,6 +13,7 @@
 
 #include "ui/child_form.h"
 #include "ui/fit_to_text.h"
+#include "ui/keyboard.h"
 
 namespace ui {
 namespace {
@@ -79,6 +80,7 @@ QWidget* Create(const ControlSpec& control, const QString& text, QWidget& parent
     }
     case Kind::Button: {
       auto* button = new QPushButton(text, &parent);
+      PressOnEnter(*button);
       if (control.look & kDefault) {
         new DefaultButton(form, *button);
       }
