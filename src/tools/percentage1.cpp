@@ -143,6 +143,13 @@ Percentage1::Percentage1(store::DataFile& dataFile) : ChildForm(kDesign), m_data
     connect(&ui::ControlNamed<QPushButton>(*this, QString::fromLatin1(close)), &QPushButton::clicked, this,
             &Percentage1::CloseWindow);
   }
+  // The same keys as the converter's buttons of the same captions.
+  ui::AddButtonShortcut(*this, ui::ControlNamed<QPushButton>(*this, "cmdClear"),
+                        QKeySequence(Qt::CTRL | Qt::Key_L));
+  ui::AddButtonShortcut(*this, ui::ControlNamed<QPushButton>(*this, "Command2"),
+                        QKeySequence(Qt::CTRL | Qt::Key_S));
+  ui::AddButtonShortcut(*this, ui::ControlNamed<QPushButton>(*this, "Command3"),
+                        QKeySequence(Qt::CTRL | Qt::Key_W));
   // Load and Clear recompute as these would, reading the regional settings once.
   for (QLineEdit* weight : m_weights) {
     connect(weight, &QLineEdit::textChanged, this, &Percentage1::RecomputeNow);
@@ -154,6 +161,7 @@ Percentage1::Percentage1(store::DataFile& dataFile) : ChildForm(kDesign), m_data
 void Percentage1::NameControls() {
   m_UnitTitle->setAccessibleName(QStringLiteral("Sheet title"));
   m_Combo1->setAccessibleName(QStringLiteral("Display format"));
+  ui::ControlNamed<QPushButton>(*this, "Command4").setAccessibleName(QStringLiteral("Close"));
   for (int i = 0; i < store::kComponentCount; ++i) {
     m_names[i]->setAccessibleName(QStringLiteral("Name of component %1").arg(i + 1));
     ui::NameAfterBox(*m_weights[i], *m_names[i], QStringLiteral("Weight of %1"),

@@ -14,6 +14,7 @@
 #include "ui/child_form.h"
 #include "ui/fit_to_text.h"
 #include "ui/keyboard.h"
+#include "ui/screen_reader.h"
 
 namespace ui {
 namespace {
@@ -72,7 +73,7 @@ QWidget* Create(const ControlSpec& control, const QString& text, QWidget& parent
       return box;
     }
     case Kind::Combo: {
-      auto* combo = new QComboBox(&parent);
+      auto* combo = new NamedComboBox(&parent);
       combo->setEditable(true);
       combo->setInsertPolicy(QComboBox::NoInsert);
       combo->setEditText(text);

@@ -39,9 +39,35 @@ class AccessibleForm : public QAccessibleWidget {
   }
 };
 
-QAccessibleInterface* FormInterface(const QString&, QObject* object) {
-  auto* form = qobject_cast<ChildForm*>(object);
-  return form != nullptr ? new AccessibleForm(form) : nullptr;
+class AccessibleCombo : public QAccessibleWidget {
+ public:
+  explicit AccessibleCombo(QComboBox* combo) : QAccessibleWidget(combo, QAccessible::ComboBox) {}
+
+  QString text(QAccessible::Text kind) const override {
+    const auto* combo = static_cast<const QComboBox*>(widget());
+    if (kind == QAccessible::Value) {
+      return combo->currentText();
+    }
+    if (kind == QAccessible::Name && !combo->accessibleName().isEmpty()) {
+      return combo->accessibleName();
+    }
+    return QAccessibleWidget::text(kind);
+  }
+  QAccessible::State state() const override {
+    QAccessible::State state = QAccessibleWidget::state();
+    state.editable = static_cast<const QComboBox*>(widget())->isEditable();
+    return state;
+  }
+};
+
+QAccessibleInterface* KitInterface(const QString&, QObject* object) {
+  if (auto* form = qobject_cast<ChildForm*>(object)) {
+    return new AccessibleForm(form);
+  }
+  if (auto* combo = qobject_cast<NamedComboBox*>(object)) {
+    return new AccessibleCombo(combo);
+  }
+  return nullptr;
 }
 
 }  // namespace
@@ -61,7 +87,7 @@ void NameAfterBox(QWidget& control, const QLineEdit& nameBox, const QString& nam
 
 void InstallAccessibleForms() {
   static const bool installed = [] {
-    QAccessible::installFactory(&FormInterface);
+    QAccessible::installFactory(&KitInterface);
     return true;
   }();
   static_cast<void>(installed);

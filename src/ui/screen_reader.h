@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QComboBox>
 #include <QString>
 
 class QLineEdit;
@@ -18,8 +19,18 @@ bool IsHiddenFromScreenReaders(const QWidget& control);
 // stands while it is empty ("Component 5 weight").
 void NameAfterBox(QWidget& control, const QLineEdit& nameBox, const QString& named, const QString& unnamed);
 
+// The windows' lists that also take typed text. A screen reader hears them by their
+// accessible name ("Display format"); the platform's own interface would say their
+// text instead ("4").
+class NamedComboBox : public QComboBox {
+  Q_OBJECT
+
+ public:
+  using QComboBox::QComboBox;
+};
+
 // Registers the accessible side of the child forms, which leaves out their hidden
-// helpers; the kit's forms call it, once is enough.
+// helpers, and of the NamedComboBox; the kit's forms call it, once is enough.
 void InstallAccessibleForms();
 
 }  // namespace ui
