@@ -109,6 +109,7 @@ PhysicalConstants::PhysicalConstants() : ui::ChildForm(kDesign) {
   ui::SetTabStops({&left, &right, &close});
   left.setAccessibleName(QStringLiteral("Physical constants, first column"));
   right.setAccessibleName(QStringLiteral("Physical constants, second column"));
+  close.setAccessibleName(QStringLiteral("Close"));
   // The design's face is not on every system: a wider substitute is set smaller until
   // both columns fit their boxes.
   QFont font = ui::DesignFont(kDesignPoints, false);
