@@ -57,6 +57,7 @@ CustomToolBar::CustomToolBar(store::DataFile& file, const std::array<QString, st
   for (int g = 1; g <= store::kGroupCount; ++g) {
     QLineEdit* box = &ui::ControlNamed<QLineEdit>(*this, QStringLiteral("Text%1").arg(g));
     box->setText(shown[static_cast<std::size_t>(g - 1)]);
+    box->setAccessibleName(QStringLiteral("Name of group %1").arg(g));
     connect(box, &QLineEdit::textChanged, this, [this, g](const QString& name) { emit NameEdited(g, name); });
     m_names[static_cast<std::size_t>(g - 1)] = box;
   }

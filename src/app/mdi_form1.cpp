@@ -1,15 +1,18 @@
 #include "app/mdi_form1.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QColor>
 #include <QDesktopServices>
 #include <QDir>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QMetaObject>
 #include <QPainter>
 #include <QProcess>
 #include <QPushButton>
 #include <QScreen>
+#include <QShortcut>
 #include <QStandardPaths>
 #include <QUrl>
 
@@ -29,6 +32,7 @@
 #include "ui/build_settings.h"
 #include "ui/control_spec.h"
 #include "ui/control_text.h"
+#include "ui/keyboard.h"
 #include "ui/message_box.h"
 #include "ui/twips.h"
 
@@ -82,11 +86,21 @@ constexpr RuleSpec kRules[] = {
 constexpr int kToolbarHeightTwips = 1290;
 
 // The toolbar panel paints its rules itself: cheaper at start than three more widgets.
+// Tab and the arrow keys go round its buttons only; F6 leads out of it.
 class ToolbarPanel : public QWidget {
  public:
   using QWidget::QWidget;
 
  protected:
+  bool focusNextPrevChild(bool next) override { return ui::FocusNextTabStopWithin(*this, next); }
+  // A button passes on the up and down arrows; left and right it turns into Tab itself.
+  void keyPressEvent(QKeyEvent* event) override {
+    if (event->key() == Qt::Key_Up || event->key() == Qt::Key_Down) {
+      ui::FocusNextTabStopWithin(*this, event->key() == Qt::Key_Down);
+      return;
+    }
+    QWidget::keyPressEvent(event);
+  }
   void paintEvent(QPaintEvent*) override {
     QPainter painter(this);
     for (const RuleSpec& rule : kRules) {
@@ -105,6 +119,7 @@ MDIForm1::MDIForm1() : m_mdiArea(new QMdiArea(this)) {
   m_mdiArea->setBackground(Qt::white);
   setCentralWidget(m_mdiArea);
   BuildToolbar();
+  AddWindowKeys();
   // The frame is unknown until shown; until then the whole size goes to the client area.
   setFixedSize(TwipsToPixels(kMainWidthTwips), TwipsToPixels(kMainHeightTwips));
 }
@@ -145,6 +160,46 @@ void MDIForm1::BuildToolbar() {
   }
   ui::SetTabStops(tabStops);
   setMenuWidget(panel);
+}
+
+void MDIForm1::AddWindowKeys() {
+  const auto add = [this](QList<QKeySequence> keys, auto action) {
+    auto* shortcut = new QShortcut(this);
+    shortcut->setKeys(keys);
+    connect(shortcut, &QShortcut::activated, this, action);
+  };
+  add({QKeySequence(Qt::CTRL | Qt::Key_Tab), QKeySequence(Qt::CTRL | Qt::Key_F6)},
+      [this] { m_mdiArea->activateNextSubWindow(); });
+  // Shift+Tab arrives as Backtab, with or without the Shift still reported.
+  add({QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Backtab), QKeySequence(Qt::CTRL | Qt::Key_Backtab),
+       QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Tab)},
+      [this] { m_mdiArea->activatePreviousSubWindow(); });
+  add({QKeySequence(Qt::Key_F6)}, &MDIForm1::SwitchFocusArea);
+}
+
+// From the toolbar to the active child window, where its focus was last; from anywhere
+// else to the toolbar button that last had the focus, or the first one enabled.
+void MDIForm1::SwitchFocusArea() {
+  QWidget* toolbar = menuWidget();
+  const QWidget* focused = QApplication::focusWidget();
+  if (focused != nullptr && toolbar->isAncestorOf(focused)) {
+    const QMdiSubWindow* active = m_mdiArea->activeSubWindow();
+    if (active == nullptr || active->widget() == nullptr) {
+      return;
+    }
+    QWidget* child = active->widget();
+    if (QWidget* last = child->focusWidget(); last != nullptr && last->isEnabled() && last->isVisible()) {
+      last->setFocus(Qt::OtherFocusReason);
+    } else {
+      ui::FocusNextTabStopWithin(*child, true);
+    }
+    return;
+  }
+  if (QWidget* last = toolbar->focusWidget(); last != nullptr && last->isEnabled()) {
+    last->setFocus(Qt::OtherFocusReason);
+  } else {
+    ui::FocusNextTabStopWithin(*toolbar, true);
+  }
 }
 
 std::unique_ptr<MDIForm1> MDIForm1::Start(const QString& dataFilePath) {

@@ -70,6 +70,10 @@ class MDIForm1 : public QMainWindow {
   static constexpr QSize kMainTwips{kMainWidthTwips, kMainHeightTwips};
 
   void BuildToolbar();
+  // Ctrl+Tab, Ctrl+F6 and Ctrl+Shift+Tab go from child window to child window; F6
+  // between the toolbar and the active child window.
+  void AddWindowKeys();
+  void SwitchFocusArea();
   void RestorePosition();
   void ApplySizeRule();
   void SavePosition();

@@ -17,7 +17,8 @@ const ui::ChildWindowDesign kDesign{.caption = QStringLiteral("About"),
                                     .widthTwips = 9495,
                                     .heightTwips = 5625,
                                     .name = "frmInfo",
-                                    .paper = 0xFFFFFF};
+                                    .paper = 0xFFFFFF,
+                                    .escapeCloses = true};
 
 constexpr int kRed = 0xFF0000;
 constexpr int kBlue = 0x0000FF;

@@ -25,7 +25,8 @@ using namespace ui::design;
 const ui::ChildWindowDesign kDesign{.caption = QStringLiteral("Physical Constants"),
                                     .widthTwips = 9870,
                                     .heightTwips = 6075,
-                                    .name = "PhysicalConstants"};
+                                    .name = "PhysicalConstants",
+                                    .escapeCloses = true};
 
 constexpr ui::ControlSpec kControls[] = {
     {"Label1",
@@ -106,6 +107,9 @@ PhysicalConstants::PhysicalConstants() : ui::ChildForm(kDesign) {
   MakeReadOnly(left, ConstantsColumn::Left);
   MakeReadOnly(right, ConstantsColumn::Right);
   ui::SetTabStops({&left, &right, &close});
+  left.setAccessibleName(QStringLiteral("Physical constants, first column"));
+  right.setAccessibleName(QStringLiteral("Physical constants, second column"));
+  close.setAccessibleName(QStringLiteral("Close"));
   // The design's face is not on every system: a wider substitute is set smaller until
   // both columns fit their boxes.
   QFont font = ui::DesignFont(kDesignPoints, false);

@@ -9,6 +9,7 @@
 #include "ui/control_spec.h"
 #include "ui/control_text.h"
 #include "ui/regional_settings.h"
+#include "ui/whole_text_tip.h"
 
 namespace tools {
 namespace {
@@ -21,7 +22,8 @@ const ui::ChildWindowDesign kDesign{.caption = QStringLiteral("Loan Calculator")
                                     .frame = ui::ChildWindowDesign::Frame::Fixed,
                                     .placement = ui::ChildWindowDesign::Placement::Centred,
                                     .name = "frmLoan",
-                                    .font = {8.25, true}};
+                                    .font = {8.25, true},
+                                    .escapeCloses = true};
 
 constexpr int kGrey = 0xC0C0C0;
 
@@ -88,6 +90,14 @@ frmLoan::frmLoan() : ChildForm(kDesign) {
   // The link follows M in the tab order but takes no focus on Tab, so Enter after the
   // last calculation never opens the web page by surprise.
   ui::SetTabStops({m_P, m_R, m_Y, m_M});
+  m_P->setAccessibleName(QStringLiteral("Loan amount"));
+  m_R->setAccessibleName(QStringLiteral("Interest rate"));
+  m_Y->setAccessibleName(QStringLiteral("Loan term"));
+  m_M->setAccessibleName(QStringLiteral("Monthly payment"));
+  for (QLineEdit* box : {m_P, m_R, m_M}) {
+    ui::ShowWholeTextWhenClipped(*box);
+  }
+  ui::ShowWholeTextWhenClipped(*m_Y);
   m_Y->setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
   m_Y->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   m_Y->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);

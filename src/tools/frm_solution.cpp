@@ -6,6 +6,7 @@
 #include "ui/control_spec.h"
 #include "ui/control_text.h"
 #include "ui/regional_settings.h"
+#include "ui/whole_text_tip.h"
 
 namespace tools {
 namespace {
@@ -20,7 +21,8 @@ const ui::ChildWindowDesign kDesign{.caption = QStringLiteral("Solution Calculat
                                     .minimizeButton = true,
                                     .name = "frmSolution",
                                     .font = {8.25, true},
-                                    .paper = 0x00FFFF};
+                                    .paper = 0x00FFFF,
+                                    .escapeCloses = true};
 
 constexpr int kGrey = 0xC0C0C0;
 constexpr int kLightYellow = 0xFFFF80;
@@ -57,6 +59,12 @@ frmSolution::frmSolution() : ChildForm(kDesign) {
   m_FC1 = &ui::ControlNamed<QLabel>(*this, "FC1");
   m_optSolvent = &ui::ControlNamed<QRadioButton>(*this, "optSolvent");
   ui::SetTabStops({m_SC, m_FC, m_SW, m_FW, m_DW});
+  for (QLineEdit* box : {m_SC, m_FC, m_SW, m_FW, m_DW}) {
+    ui::ShowWholeTextWhenClipped(*box);
+  }
+  m_SW->setAccessibleName(QStringLiteral("Starting solution weight"));
+  m_FW->setAccessibleName(QStringLiteral("Final solution weight"));
+  m_DW->setAccessibleName(QStringLiteral("Solvent needed to dilute"));
 
   m_optSolvent->setChecked(true);
   ShowModeCaptions();
@@ -75,9 +83,13 @@ void frmSolution::ShowModeCaptions() {
   if (m_optSolvent->isChecked()) {
     m_SC1->setText(QStringLiteral("Starting Solvent (B) Concentration (%)"));
     m_FC1->setText(QStringLiteral("Final Solvent (B) Concentration (%)"));
+    m_SC->setAccessibleName(QStringLiteral("Starting solvent concentration"));
+    m_FC->setAccessibleName(QStringLiteral("Final solvent concentration"));
   } else {
     m_SC1->setText(QStringLiteral("Starting Solute (A) Concentration (%)"));
     m_FC1->setText(QStringLiteral("Final Solute (A) Concentration (%)"));
+    m_SC->setAccessibleName(QStringLiteral("Starting solute concentration"));
+    m_FC->setAccessibleName(QStringLiteral("Final solute concentration"));
   }
 }
 

@@ -7,6 +7,7 @@
 #include "ui/control_spec.h"
 #include "ui/control_text.h"
 #include "ui/regional_settings.h"
+#include "ui/whole_text_tip.h"
 
 namespace tools {
 namespace {
@@ -21,7 +22,8 @@ const ui::ChildWindowDesign kDesign{.caption = QStringLiteral("Temperature"),
                                     .minimizeButton = true,
                                     .name = "frmTemperature",
                                     .font = {8.25, true},
-                                    .paper = 0x80FFFF};
+                                    .paper = 0x80FFFF,
+                                    .escapeCloses = true};
 
 constexpr int kBlue = 0x0000FF;
 constexpr int kGrey = 0xC0C0C0;
@@ -44,6 +46,7 @@ constexpr ui::ControlSpec kControls[] = {
 };
 
 constexpr const char* kBoxNames[] = {"C", "F", "K", "R"};
+constexpr const char* kScaleNames[] = {"Celsius", "Fahrenheit", "Kelvin", "Rankine"};
 
 }  // namespace
 
@@ -54,6 +57,8 @@ frmTemperature::frmTemperature() : ChildForm(kDesign) {
     m_boxes[i]->installEventFilter(this);
     ui::ControlNamed<QLabel>(*this, QString::fromLatin1(kBoxNames[i]) + QLatin1Char('1'))
         .setBuddy(m_boxes[i]);
+    m_boxes[i]->setAccessibleName(QString::fromLatin1(kScaleNames[i]));
+    ui::ShowWholeTextWhenClipped(*m_boxes[i]);
   }
   ui::SetTabStops({m_boxes[0], m_boxes[1], m_boxes[2], m_boxes[3]});
   connect(&ui::ControlNamed<QPushButton>(*this, "Command1"), &QPushButton::clicked, this,

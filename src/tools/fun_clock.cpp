@@ -19,6 +19,7 @@
 #include "ui/fit_to_text.h"
 #include "ui/message_box.h"
 #include "ui/regional_settings.h"
+#include "ui/whole_text_tip.h"
 
 // The faces live in a static library, whose resources must be registered by hand.
 static void RegisterClockFaces() { Q_INIT_RESOURCE(clock_faces); }
@@ -34,7 +35,8 @@ const ui::ChildWindowDesign kDesign{.caption = QStringLiteral("Personal Clock"),
                                     .frame = ui::ChildWindowDesign::Frame::Fixed,
                                     .placement = ui::ChildWindowDesign::Placement::Centred,
                                     .name = "FunClock",
-                                    .font = {12, true}};
+                                    .font = {12, true},
+                                    .escapeCloses = true};
 
 constexpr unsigned kBorderedRight = kBordered | kRightAligned;
 constexpr ui::FontDesign kButtonFont{9.75, true};
@@ -105,6 +107,12 @@ FunClock::FunClock(store::DataFile& dataFile)
     entry->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   }
   ui::SetTabStops({m_txtName, m_txtDate, m_txtTime});
+  m_txtName->setAccessibleName(QStringLiteral("Name"));
+  m_txtDate->setAccessibleName(QStringLiteral("Birth date"));
+  m_txtTime->setAccessibleName(QStringLiteral("Birth time"));
+  for (QPlainTextEdit* entry : {m_txtName, m_txtDate, m_txtTime}) {
+    ui::ShowWholeTextWhenClipped(*entry);
+  }
   m_txtName->setFocus();
 
   connect(&ui::ControlNamed<QPushButton>(*this, "Command1"), &QPushButton::clicked, this, &FunClock::Clear);

@@ -6,8 +6,11 @@
 
 #include "ui/control_spec.h"
 #include "ui/control_text.h"
+#include "ui/keyboard.h"
 #include "ui/message_box.h"
 #include "ui/regional_settings.h"
+#include "ui/screen_reader.h"
+#include "ui/whole_text_tip.h"
 
 namespace tools {
 namespace {
@@ -112,10 +115,26 @@ Percentage1::Percentage1(store::DataFile& dataFile) : ChildForm(kDesign), m_data
     m_weights[i] = ui::BuildControlAs<QLineEdit>(*this, weight, ui::IndexedName(weight.name, i));
     m_percentages[i] = ui::BuildControlAs<QLabel>(*this, percentage, ui::IndexedName(percentage.name, i));
   }
-  std::vector<QWidget*> tabStops(m_weights.begin(), m_weights.end());
-  tabStops.push_back(m_Combo1);
-  ui::SetTabStops(tabStops);
+  // The designed order: each name before its weight, so Tab and Enter from a name
+  // box go on to that row's weight.
+  std::vector<QWidget*> tabOrder;
+  for (int i = 0; i < store::kComponentCount; ++i) {
+    tabOrder.push_back(m_names[i]);
+    tabOrder.push_back(m_weights[i]);
+  }
+  for (const char* name : {"cmdClear", "Command1", "Combo1", "Command4", "UnitTitle", "DecimalPercent1",
+                           "Command2", "Command3"}) {
+    tabOrder.push_back(&ui::ControlNamed<QWidget>(*this, name));
+  }
+  ui::SetTabOrder(tabOrder);
+  for (QLineEdit* weight : m_weights) {
+    weight->setFocusPolicy(Qt::StrongFocus);
+  }
+  m_Combo1->setFocusPolicy(Qt::StrongFocus);
   ui::ControlNamed<QPushButton>(*this, "Command1").hide();
+  ui::HideFromScreenReaders(*m_DecimalPercent1);
+  ui::BreakLineOnCtrlEnter(*m_UnitTitle);
+  NameControls();
 
   connect(&ui::ControlNamed<QPushButton>(*this, "cmdClear"), &QPushButton::clicked, this,
           &Percentage1::Clear);
@@ -124,12 +143,34 @@ Percentage1::Percentage1(store::DataFile& dataFile) : ChildForm(kDesign), m_data
     connect(&ui::ControlNamed<QPushButton>(*this, QString::fromLatin1(close)), &QPushButton::clicked, this,
             &Percentage1::CloseWindow);
   }
+  // The same keys as the converter's buttons of the same captions.
+  ui::AddButtonShortcut(*this, ui::ControlNamed<QPushButton>(*this, "cmdClear"),
+                        QKeySequence(Qt::CTRL | Qt::Key_L));
+  ui::AddButtonShortcut(*this, ui::ControlNamed<QPushButton>(*this, "Command2"),
+                        QKeySequence(Qt::CTRL | Qt::Key_S));
+  ui::AddButtonShortcut(*this, ui::ControlNamed<QPushButton>(*this, "Command3"),
+                        QKeySequence(Qt::CTRL | Qt::Key_W));
   // Load and Clear recompute as these would, reading the regional settings once.
   for (QLineEdit* weight : m_weights) {
     connect(weight, &QLineEdit::textChanged, this, &Percentage1::RecomputeNow);
   }
   Load();
   m_weights[0]->setFocus();
+}
+
+void Percentage1::NameControls() {
+  m_UnitTitle->setAccessibleName(QStringLiteral("Sheet title"));
+  m_Combo1->setAccessibleName(QStringLiteral("Display format"));
+  ui::ControlNamed<QPushButton>(*this, "Command4").setAccessibleName(QStringLiteral("Close"));
+  for (int i = 0; i < store::kComponentCount; ++i) {
+    m_names[i]->setAccessibleName(QStringLiteral("Name of component %1").arg(i + 1));
+    ui::NameAfterBox(*m_weights[i], *m_names[i], QStringLiteral("Weight of %1"),
+                     QStringLiteral("Component %1 weight").arg(i + 1));
+    ui::ShowWholeTextWhenClipped(*m_names[i]);
+    ui::ShowWholeTextWhenClipped(*m_weights[i]);
+    ui::ShowWholeTextWhenClipped(*m_percentages[i]);
+  }
+  ui::ShowWholeTextWhenClipped(*m_total);
 }
 
 void Percentage1::DeterminDecimalPercent() {

@@ -23,6 +23,8 @@ class Percentage1 : public ui::ChildForm {
   void DeterminDecimalPercent();
 
  private:
+  // Tells screen readers what each box is, the weights after their components.
+  void NameControls();
   // The recipe as the boxes now hold it.
   Recipe Entries() const;
   void Load();

@@ -5,8 +5,11 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPushButton>
+#include <QShortcut>
 #include <utility>
 
+#include "ui/keyboard.h"
+#include "ui/screen_reader.h"
 #include "ui/twips.h"
 
 namespace ui {
@@ -26,6 +29,11 @@ ChildForm::ChildForm(ChildWindowDesign design, QWidget* parent)
     setPalette(palette);
     setAutoFillBackground(true);
   }
+  if (m_design.escapeCloses) {
+    new QShortcut(QKeySequence(Qt::Key_Escape), this, this, &ChildForm::CloseWindow,
+                  Qt::WidgetWithChildrenShortcut);
+  }
+  InstallAccessibleForms();
 }
 
 void ChildForm::CloseWindow() {
@@ -36,25 +44,7 @@ void ChildForm::CloseWindow() {
   }
 }
 
-bool ChildForm::focusNextPrevChild(bool next) {
-  QWidget* start = QApplication::focusWidget();
-  if (start == nullptr || !isAncestorOf(start)) {
-    start = this;
-  }
-  QWidget* candidate = start;
-  for (;;) {
-    candidate = next ? candidate->nextInFocusChain() : candidate->previousInFocusChain();
-    if (candidate == nullptr || candidate == start) {
-      return false;
-    }
-    const bool tabStop = (candidate->focusPolicy() & Qt::TabFocus) == Qt::TabFocus;
-    if (tabStop && isAncestorOf(candidate) && candidate->isVisibleTo(this) && candidate->isEnabled() &&
-        candidate->focusProxy() == nullptr) {
-      candidate->setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
-      return true;
-    }
-  }
-}
+bool ChildForm::focusNextPrevChild(bool next) { return FocusNextTabStopWithin(*this, next); }
 
 QMdiSubWindow* ShowChild(QMdiArea& area, ChildForm* form, QSize mainTwips) {
   constexpr int kCentredLiftTwips = 2000;
@@ -135,6 +125,7 @@ QPushButton* AddTabButton(QWidget& form, const char* objectName, const QRect& pl
   button->setObjectName(QString::fromLatin1(objectName));
   button->setGeometry(place);
   button->setFocusPolicy(Qt::NoFocus);
+  HideFromScreenReaders(*button);
   QObject::connect(button, &QPushButton::clicked, &form, [] { SendTab(); });
   new DefaultButton(form, *button);
   return button;

@@ -31,11 +31,13 @@ struct ChildWindowDesign {
   const char* name = nullptr;  // the form's design name, its objectName
   FontDesign font = {};
   int paper = kSystemColour;
+  // Esc closes the window; only for windows whose closing loses no edit.
+  bool escapeCloses = false;
 };
 
 // The content of a child window. Tab and Shift+Tab cycle through its own tab stops
 // only, in the focus chain's order, and never leave it for the toolbar or another
-// child window.
+// child window. Enter on a focused button of the kit presses it.
 class ChildForm : public QWidget {
   Q_OBJECT
 

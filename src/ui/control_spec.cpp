@@ -13,6 +13,8 @@
 
 #include "ui/child_form.h"
 #include "ui/fit_to_text.h"
+#include "ui/keyboard.h"
+#include "ui/screen_reader.h"
 
 namespace ui {
 namespace {
@@ -71,7 +73,7 @@ QWidget* Create(const ControlSpec& control, const QString& text, QWidget& parent
       return box;
     }
     case Kind::Combo: {
-      auto* combo = new QComboBox(&parent);
+      auto* combo = new NamedComboBox(&parent);
       combo->setEditable(true);
       combo->setInsertPolicy(QComboBox::NoInsert);
       combo->setEditText(text);
@@ -79,6 +81,7 @@ QWidget* Create(const ControlSpec& control, const QString& text, QWidget& parent
     }
     case Kind::Button: {
       auto* button = new QPushButton(text, &parent);
+      PressOnEnter(*button);
       if (control.look & kDefault) {
         new DefaultButton(form, *button);
       }

@@ -10,6 +10,7 @@
 #include <QTest>
 
 #include "app/mdi_form1.h"
+#include "support/accessible_names.h"
 #include "support/find_control.h"
 #include "support/full_disk.h"
 #include "support/message_catcher.h"
@@ -153,6 +154,15 @@ TEST(GroupNamesDialog, AFailedSaveSaysWhyAndKeepsTheDialogOpen) {
   EXPECT_TRUE(f.DialogOpen());
   EXPECT_EQ(f.Box(1)->text(), "Unsaved");
   EXPECT_EQ(f.window->GroupButton(1)->text(), "Unsaved");
+}
+
+TEST(GroupNamesDialog, ScreenReadersHearWhichGroupEachBoxNames) {
+  Fixture f;
+  QMap<QString, QString> expected{{"Command1", "OK"}, {"Command2", "Cancel"}};
+  for (int k = 1; k <= 8; ++k) {
+    expected.insert(QString("Text%1").arg(k), QString("Name of group %1").arg(k));
+  }
+  testing_support::ExpectAccessibleNames(*f.dialog, expected);
 }
 
 }  // namespace

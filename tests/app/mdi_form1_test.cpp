@@ -4,12 +4,14 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QComboBox>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QImage>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMdiSubWindow>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -23,6 +25,9 @@
 #include "support/message_catcher.h"
 #include "support/temp_data_file.h"
 #include "tools/fun_clock.h"
+#include "tools/percentage1.h"
+#include "ui/control_text.h"
+#include "ui/keyboard.h"
 #include "ui/twips.h"
 
 namespace {
@@ -512,6 +517,128 @@ TEST(MainWindow, AnswersWhatTheConverterAnnounces) {
   QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   EXPECT_EQ(window->Converter(), nullptr);
   ExpectEnabled(*window, 3, 0);
+}
+
+// The window that holds the focus, or none.
+QMdiSubWindow* FocusedWindow(app::MDIForm1& window) {
+  for (QMdiSubWindow* child : window.MdiArea()->subWindowList()) {
+    if (child->isAncestorOf(QApplication::focusWidget())) {
+      return child;
+    }
+  }
+  return nullptr;
+}
+
+TEST(MainWindow, EscClosesTheWindowsThatLoseNothingAndTheClockSaves) {
+  TempDataFile data;
+  auto window = StartOn(data);
+  ASSERT_NE(window, nullptr);
+  window->activateWindow();
+  struct Case {
+    const char* opens;  // a toolbar button, or "" for the group names dialog
+    bool closes;
+  };
+  const Case cases[] = {
+      {"Command15", true},  {"Command13", true}, {"Command16", true},
+      {"Command19", true},  {"Command23", true}, {"Command17", true},
+      {"Command14", false}, {"Command1", false}, {"", false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(*c.opens ? c.opens : "group names");
+    if (*c.opens) {
+      QTest::mouseClick(Button(*window, c.opens), Qt::LeftButton);
+    } else {
+      window->ShowGroupNamesDialog();
+    }
+    QPointer<QMdiSubWindow> opened = window->MdiArea()->activeSubWindow();
+    ASSERT_NE(opened, nullptr);
+    ui::FocusNextTabStopWithin(*opened->widget(), true);
+    ASSERT_EQ(FocusedWindow(*window), opened);
+    if (auto* clock = qobject_cast<tools::FunClock*>(opened->widget())) {
+      auto* name = testing_support::Find<QPlainTextEdit>(*clock, "txtName");
+      name->setFocus();
+      QTest::keyClicks(name, "Grace");
+    }
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    QTest::qWait(10);
+    EXPECT_EQ(opened.isNull() || !opened->isVisible(), c.closes);
+  }
+  EXPECT_EQ(data.Read<store::ClockRecord>(store::kClockRecord).PersonName, "Grace");
+}
+
+// Only keys from the start: to the toolbar, round its buttons, open the sheet, type a
+// weight, open a category, go from window to window and close the sheet by its key.
+TEST(MainWindow, TheToolbarAndTheWindowsAreReachedByKeyboardAlone) {
+  TempDataFile data;
+  auto window = StartOn(data);
+  ASSERT_NE(window, nullptr);
+  window->activateWindow();
+  const auto focused = [] { return QApplication::focusWidget(); };
+  const auto press = [&](Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+    QTest::keyClick(focused() != nullptr ? focused() : window.get(), key, modifiers);
+  };
+
+  press(Qt::Key_F6);
+  // Group 1 is the current one, so its button is disabled and the next one leads.
+  EXPECT_EQ(focused(), Button(*window, "Command27"));
+  const std::pair<Qt::Key, const char*> moves[] = {
+      {Qt::Key_Tab, "Command28"},     {Qt::Key_Right, "Command29"}, {Qt::Key_Down, "Command32"},
+      {Qt::Key_Left, "Command29"},    {Qt::Key_Up, "Command28"},    {Qt::Key_Backtab, "Command27"},
+      {Qt::Key_Backtab, "Command12"},  // round to the last category
+      {Qt::Key_Tab, "Command27"},
+  };
+  for (const auto& [key, to] : moves) {
+    press(key, key == Qt::Key_Backtab ? Qt::ShiftModifier : Qt::NoModifier);
+    EXPECT_EQ(focused(), Button(*window, to)) << to;
+  }
+  // The tool buttons after the groups: Command28 ... Command20, then Temperature, Percentage.
+  for (int step = 0; step < 8; ++step) {
+    press(Qt::Key_Tab);
+  }
+  ASSERT_EQ(focused(), Button(*window, "Command14"));
+  press(Qt::Key_Space);
+  auto* sheet = window->findChild<tools::Percentage1*>();
+  ASSERT_NE(sheet, nullptr);
+  QMdiSubWindow* sheetWindow = window->MdiArea()->activeSubWindow();
+  ASSERT_EQ(FocusedWindow(*window), sheetWindow);
+  QTest::keyClicks(focused(), "7");
+  EXPECT_EQ(testing_support::Find<QLineEdit>(*sheet, ui::IndexedName("w1", 0))->text(), "7");
+
+  // Back to the toolbar, where the focus was, and on to the first category.
+  press(Qt::Key_F6);
+  EXPECT_EQ(focused(), Button(*window, "Command14"));
+  for (int step = 0; step < 7; ++step) {
+    press(Qt::Key_Tab);
+  }
+  ASSERT_EQ(focused(), Button(*window, "Command1"));
+  press(Qt::Key_Return);
+  ASSERT_NE(window->Converter(), nullptr);
+  QMdiSubWindow* converterWindow = window->MdiArea()->activeSubWindow();
+  EXPECT_EQ(converterWindow->widget(), window->Converter());
+
+  // From window to window, and F6 into the active one and out again.
+  const std::pair<QKeyCombination, QMdiSubWindow*> switches[] = {
+      {Qt::CTRL | Qt::Key_Tab, sheetWindow},
+      {Qt::CTRL | Qt::Key_Tab, converterWindow},
+      {Qt::CTRL | Qt::SHIFT | Qt::Key_Backtab, sheetWindow},
+      {Qt::CTRL | Qt::Key_F6, converterWindow},
+      {Qt::CTRL | Qt::Key_F6, sheetWindow},
+  };
+  for (const auto& [keys, active] : switches) {
+    press(keys.key(), keys.keyboardModifiers());
+    EXPECT_EQ(window->MdiArea()->activeSubWindow(), active);
+  }
+  EXPECT_EQ(FocusedWindow(*window), sheetWindow);
+  press(Qt::Key_F6);
+  EXPECT_TRUE(window->menuWidget()->isAncestorOf(focused()));
+  press(Qt::Key_F6);
+  EXPECT_EQ(focused(), testing_support::Find<QLineEdit>(*sheet, ui::IndexedName("w1", 0)));
+
+  QPointer<tools::Percentage1> open = sheet;
+  press(Qt::Key_W, Qt::ControlModifier);
+  QTest::qWait(10);
+  EXPECT_TRUE(open.isNull() || !open->isVisible());
+  EXPECT_NE(window->Converter(), nullptr);
 }
 
 }  // namespace

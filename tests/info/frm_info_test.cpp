@@ -9,6 +9,7 @@
 #include <QSignalSpy>
 #include <QTest>
 
+#include "support/accessible_names.h"
 #include "support/find_control.h"
 #include "support/message_catcher.h"
 
@@ -45,6 +46,16 @@ TEST(frmInfo, ShowsTheVersionAndRunsItsFourButtons) {
 
   QTest::mouseClick(Find<QPushButton>(*about, "Command1"), Qt::LeftButton);
   EXPECT_TRUE(area.subWindowList().isEmpty());
+}
+
+TEST(frmInfo, ScreenReadersHearTheButtonsByTheirCaptions) {
+  QMdiArea area;
+  auto* about = new info::frmInfo;
+  area.addSubWindow(about)->show();
+  testing_support::ExpectAccessibleNames(*about, {{"Command3", Find<QPushButton>(*about, "Command3")->text()},
+                                                  {"Command5", "More Info"},
+                                                  {"Command2", "Disclaimer"},
+                                                  {"Command1", "OK"}});
 }
 
 }  // namespace

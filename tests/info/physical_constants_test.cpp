@@ -13,6 +13,7 @@
 #include <QTextBlock>
 
 #include "info/constants_table.h"
+#include "support/accessible_names.h"
 #include "support/find_control.h"
 
 namespace {
@@ -74,6 +75,15 @@ TEST(PhysicalConstants, ShowsTheTwoColumnsReadOnlyWithTheValuesLinedUp) {
   QTest::mouseClick(Find<QPushButton>(*sheet, "Command1"), Qt::LeftButton);
   EXPECT_TRUE(area.subWindowList().isEmpty());
   Q_UNUSED(window);
+}
+
+TEST(PhysicalConstants, ScreenReadersHearTheColumnsAndTheCloseButton) {
+  QMdiArea area;
+  auto* sheet = new info::PhysicalConstants;
+  area.addSubWindow(sheet)->show();
+  testing_support::ExpectAccessibleNames(*sheet, {{"Text1", "Physical constants, first column"},
+                                                  {"Text2", "Physical constants, second column"},
+                                                  {"Command1", "Close"}});
 }
 
 }  // namespace

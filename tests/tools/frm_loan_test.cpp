@@ -1,6 +1,8 @@
 #include "tools/frm_loan.h"
 
+#include <QApplication>
 #include <QGroupBox>
+#include <QHelpEvent>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -9,9 +11,12 @@
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextLayout>
+#include <QToolTip>
 
+#include "support/accessible_names.h"
 #include "support/shown_form.h"
 #include "ui/build_settings.h"
+#include "ui/whole_text_tip.h"
 
 namespace {
 
@@ -138,6 +143,35 @@ TEST(frmLoan, TheLinkOpensTheWebPage) {
   EXPECT_TRUE(link->text().contains(ui::build_settings::kWebPageAddress));
   QTest::mouseClick(link, Qt::LeftButton);
   EXPECT_EQ(w.webPageRequests.count(), 1);
+}
+
+TEST(frmLoan, ScreenReadersHearEachBoxOptionAndButton) {
+  LoanWindow w;
+  testing_support::ExpectAccessibleNames(
+      w.form, {{"P", "Loan amount"},
+               {"R", "Interest rate"},
+               {"Y", "Loan term"},
+               {"M", "Monthly payment"},
+               {"OptionYear", "Years"},
+               {"OptionMonth", "Months"},
+               {"Command1", "Clear"},
+               {"Command2", "Calculate"},
+               {"Command3", "Close"},
+               {"Command4", QStringLiteral("A fuller loan program is available at\n%1")
+                                .arg(QString::fromUtf8(ui::build_settings::kWebPageAddress))}});
+}
+
+TEST(frmLoan, AResultWiderThanItsBoxShowsWholeInTheTooltip) {
+  LoanWindow w;
+  w.Type(w.P, "123456789012345678901234567890");
+  EXPECT_TRUE(ui::IsTextClipped(*w.P));
+  w.Type(w.R, "7.5");
+  EXPECT_FALSE(ui::IsTextClipped(*w.R));
+  QHelpEvent hover(QEvent::ToolTip, QPoint(5, 5), w.P->mapToGlobal(QPoint(5, 5)));
+  QApplication::sendEvent(w.P, &hover);
+  EXPECT_EQ(QToolTip::text(), w.P->text());
+  QApplication::sendEvent(w.R, &hover);
+  EXPECT_TRUE(QTest::qWaitFor([] { return !QToolTip::isVisible(); }));
 }
 
 }  // namespace

@@ -4,7 +4,9 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTest>
 
+#include "support/accessible_names.h"
 #include "support/shown_form.h"
 
 namespace {
@@ -57,6 +59,25 @@ TEST(frmSolution, TheModeChangesTheCaptionsAndTheFormulasButNotTheNumbers) {
     EXPECT_EQ(box->text(), "");
   }
   EXPECT_TRUE(w.Named<QRadioButton>("optSolute")->isChecked());
+}
+
+TEST(frmSolution, ScreenReadersHearEachBoxAndTheConcentrationsFollowTheMode) {
+  SolutionWindow w;
+  QMap<QString, QString> expected{{"optSolvent", "Given Solvent (B) Concentration"},
+                                  {"optSolute", "Given Solute (A) Concentration"},
+                                  {"SC", "Starting solvent concentration"},
+                                  {"FC", "Final solvent concentration"},
+                                  {"SW", "Starting solution weight"},
+                                  {"FW", "Final solution weight"},
+                                  {"DW", "Solvent needed to dilute"},
+                                  {"cmdClose", "Close"},
+                                  {"cmdClear", "Clear"},
+                                  {"cmdCalculate", "Calculate"}};
+  testing_support::ExpectAccessibleNames(w.form, expected);
+  QTest::mouseClick(w.Named<QRadioButton>("optSolute"), Qt::LeftButton);
+  expected["SC"] = "Starting solute concentration";
+  expected["FC"] = "Final solute concentration";
+  testing_support::ExpectAccessibleNames(w.form, expected);
 }
 
 }  // namespace

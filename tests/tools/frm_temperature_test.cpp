@@ -3,6 +3,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include "support/accessible_names.h"
 #include "support/shown_form.h"
 
 namespace {
@@ -54,6 +55,16 @@ TEST(frmTemperature, ClearEmptiesTheFourBoxes) {
   EXPECT_EQ(w.C->text(), "37.7777777777778");
   QTest::mouseClick(w.Named<QPushButton>("Command1"), Qt::LeftButton);
   EXPECT_EQ(w.Texts(), (std::vector<QString>{"", "", "", ""}));
+}
+
+TEST(frmTemperature, ScreenReadersHearTheScaleOfEachBox) {
+  TemperatureWindow w;
+  testing_support::ExpectAccessibleNames(w.form, {{"C", "Celsius"},
+                                                  {"F", "Fahrenheit"},
+                                                  {"K", "Kelvin"},
+                                                  {"R", "Rankine"},
+                                                  {"Command1", "Clear"},
+                                                  {"cmdClose", "Close"}});
 }
 
 }  // namespace

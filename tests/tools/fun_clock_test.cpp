@@ -12,6 +12,7 @@
 #include <QTest>
 #include <QTextDocument>
 
+#include "support/accessible_names.h"
 #include "support/find_control.h"
 #include "support/message_catcher.h"
 #include "support/temp_data_file.h"
@@ -234,6 +235,15 @@ TEST_F(FunClockTest, AFailedSaveIsReportedOnceAndTheWindowStillCloses) {
   EXPECT_TRUE(messages[0].contains("could not be saved")) << messages[0].toStdString();
   EXPECT_TRUE(messages[0].contains("No space left")) << messages[0].toStdString();
   EXPECT_TRUE(m_area.subWindowList().isEmpty());
+}
+
+TEST_F(FunClockTest, ScreenReadersHearTheThreeEntriesAndTheButtons) {
+  tools::FunClock* clock = Open({});
+  testing_support::ExpectAccessibleNames(*clock, {{"txtName", "Name"},
+                                                  {"txtDate", "Birth date"},
+                                                  {"txtTime", "Birth time"},
+                                                  {"Command1", "Clear"},
+                                                  {"cmdClose", "Close"}});
 }
 
 }  // namespace

@@ -1,15 +1,19 @@
 #include "tools/percentage1.h"
 
+#include <QAccessible>
+#include <QApplication>
 #include <QComboBox>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
 
+#include "support/accessible_names.h"
 #include "support/full_disk.h"
 #include "support/message_catcher.h"
 #include "support/shown_form.h"
 #include "support/temp_data_file.h"
 #include "ui/control_text.h"
+#include "ui/whole_text_tip.h"
 
 namespace {
 
@@ -141,3 +145,116 @@ TEST_F(RecipeDataFile, AFailedSaveSaysWhyAndKeepsTheSheetOpen) {
 }
 
 }  // namespace
+
+TEST_F(RecipeDataFile, ANameBoxLeadsToItsOwnWeightAndTheWeightsKeepTheirOrder) {
+  Sheet sheet(m_file);
+  // Typing a name and then its weight, as a user fills a new row.
+  QTest::mouseClick(sheet.Name(4), Qt::LeftButton);
+  QTest::keyClicks(sheet.Name(4), "Olive oil");
+  QTest::keyClick(sheet.Name(4), Qt::Key_Return);
+  QTest::keyClicks(QApplication::focusWidget(), "30");
+  EXPECT_EQ(sheet.Weight(4)->text(), "30");
+  EXPECT_EQ(sheet.Weight(0)->text(), "1");
+  EXPECT_EQ(sheet.Total(), "34");
+
+  struct Step {
+    QWidget* from;
+    Qt::Key key;
+    QWidget* to;
+  };
+  auto* decimals = sheet.Named<QComboBox>("Combo1");
+  const Step steps[] = {
+      {sheet.Name(7), Qt::Key_Tab, sheet.Weight(7)},
+      {sheet.Name(15), Qt::Key_Return, sheet.Weight(15)},
+      {sheet.Name(7), Qt::Key_Backtab, sheet.Weight(6)},
+      {sheet.Name(12), Qt::Key_Backtab, sheet.Weight(11)},
+      {sheet.Name(0), Qt::Key_Backtab, decimals},
+      {sheet.Weight(11), Qt::Key_Tab, sheet.Weight(12)},
+      {sheet.Weight(12), Qt::Key_Backtab, sheet.Weight(11)},
+      {sheet.Weight(23), Qt::Key_Tab, decimals},
+      {sheet.Weight(0), Qt::Key_Backtab, decimals},
+  };
+  for (const Step& step : steps) {
+    SCOPED_TRACE(step.from->objectName().toStdString() + " " +
+                 QKeySequence(step.key).toString().toStdString());
+    QTest::mouseClick(step.from, Qt::LeftButton);
+    ASSERT_TRUE(step.from->hasFocus());
+    QTest::keyClick(step.from, step.key, step.key == Qt::Key_Backtab ? Qt::ShiftModifier : Qt::NoModifier);
+    EXPECT_EQ(QApplication::focusWidget(), step.to);
+  }
+}
+
+TEST_F(RecipeDataFile, CtrlEnterBreaksTheTitleWhereEnterMovesOn) {
+  Sheet sheet(m_file);
+  auto* title = sheet.Named<QPlainTextEdit>("UnitTitle");
+  QTest::mouseClick(title->viewport(), Qt::LeftButton);
+  title->moveCursor(QTextCursor::End);
+  QTest::keyClicks(title, " rolls");
+  QTest::keyClick(title, Qt::Key_Return, Qt::ControlModifier);
+  QTest::keyClick(title, Qt::Key_Enter, Qt::ControlModifier | Qt::KeypadModifier);
+  QTest::keyClicks(title, "x");
+  EXPECT_EQ(title->toPlainText(), "Bread\nDough rolls\n\nx");
+  QTest::keyClick(title, Qt::Key_Return);
+  EXPECT_EQ(title->toPlainText(), "Bread\nDough rolls\n\nx");
+  EXPECT_FALSE(title->hasFocus());
+}
+
+TEST_F(RecipeDataFile, ScreenReadersHearWhatEachFieldIsAndWeightsFollowTheirNames) {
+  Sheet sheet(m_file);
+  QMap<QString, QString> expected{{"UnitTitle", "Sheet title"}, {"Combo1", "Display format"},
+                                  {"cmdClear", "Clear"},        {"Command2", "Save"},
+                                  {"Command3", "Close"},        {"Command4", "Close"}};
+  const QString stored[] = {"Flour", "Water", "Salt"};
+  for (int i = 0; i < 24; ++i) {
+    expected.insert(ui::IndexedName("Text1", i), QString("Name of component %1").arg(i + 1));
+    expected.insert(ui::IndexedName("w1", i),
+                    i < 3 ? "Weight of " + stored[i] : QString("Component %1 weight").arg(i + 1));
+  }
+  testing_support::ExpectAccessibleNames(sheet.form, expected);
+
+  const auto heard = [&](int i) {
+    return QAccessible::queryAccessibleInterface(sheet.Weight(i))->text(QAccessible::Name);
+  };
+  sheet.Type(sheet.Name(4), "Bread flour");
+  EXPECT_EQ(heard(4), "Weight of Bread flour");
+  sheet.Name(0)->selectAll();
+  QTest::keyClick(sheet.Name(0), Qt::Key_Delete);
+  EXPECT_EQ(heard(0), "Component 1 weight");
+  sheet.Type(sheet.Name(0), "  ");
+  EXPECT_EQ(heard(0), "Component 1 weight");
+}
+
+TEST_F(RecipeDataFile, ClearSaveAndCloseHaveKeysNamedInTheirTooltips) {
+  {
+    Sheet sheet(m_file);
+    sheet.Type(sheet.Weight(3), "5");
+    QTest::keyClick(sheet.Weight(3), Qt::Key_S, Qt::ControlModifier);
+    EXPECT_EQ(m_file.Read<UnitRecord>(6).record.Value, "5");
+    QTest::keyClick(sheet.Weight(3), Qt::Key_L, Qt::ControlModifier);
+    EXPECT_EQ(sheet.Weight(0)->text(), "");
+    EXPECT_EQ(sheet.Total(), "");
+    EXPECT_EQ(sheet.Named<QPushButton>("cmdClear")->toolTip(), "Ctrl+L");
+    EXPECT_EQ(sheet.Named<QPushButton>("Command2")->toolTip(), "Ctrl+S");
+    EXPECT_EQ(sheet.Named<QPushButton>("Command3")->toolTip(), "Ctrl+W");
+    EXPECT_EQ(sheet.Named<QPushButton>("Command2")->text(), "Save");
+    // Esc loses no edit: only the sheet's own keys close it.
+    QTest::keyClick(sheet.Weight(0), Qt::Key_Escape);
+    EXPECT_TRUE(sheet.form.isVisible());
+    QTest::keyClick(sheet.Weight(0), Qt::Key_W, Qt::ControlModifier);
+    EXPECT_FALSE(sheet.form.isVisible());
+  }
+  EXPECT_EQ(m_file.Read<UnitRecord>(3).record.Value, "1");
+}
+
+TEST_F(RecipeDataFile, AWeightOrPercentageTooWideForItsBoxShowsWholeInItsTooltip) {
+  Sheet sheet(m_file);
+  const QString wide = "123456789012345678901";
+  sheet.Weight(0)->setText(wide);
+  EXPECT_TRUE(ui::IsTextClipped(*sheet.Weight(0)));
+  EXPECT_FALSE(ui::IsTextClipped(*sheet.Weight(1)));
+  auto* percentage = sheet.Named<QLabel>(ui::IndexedName("c1", 0));
+  sheet.Named<QComboBox>("Combo1")->setEditText("14");
+  sheet.Weight(1)->setText("3");
+  EXPECT_TRUE(ui::IsTextClipped(*percentage)) << percentage->text().toStdString();
+  EXPECT_FALSE(ui::IsTextClipped(*sheet.Named<QLabel>(ui::IndexedName("c1", 2))));
+}
