@@ -5,6 +5,7 @@
 #include "tools/solution.h"
 #include "ui/control_spec.h"
 #include "ui/control_text.h"
+#include "ui/fit_to_text.h"
 #include "ui/regional_settings.h"
 
 namespace tools {
@@ -79,6 +80,8 @@ void frmSolution::ShowModeCaptions() {
     m_SC1->setText(QStringLiteral("Starting Solute (A) Concentration (%)"));
     m_FC1->setText(QStringLiteral("Final Solute (A) Concentration (%)"));
   }
+  ui::FitCaption(*m_SC1);
+  ui::FitCaption(*m_FC1);
 }
 
 // With no case to compute, Enter walks on to the next box, so the user can fill three.

@@ -211,7 +211,7 @@ TEST(BuildControls, AOneLineTextIsSetSmallerUntilItFitsAndAFittedLabelTakesItsTe
   auto* button = Find<QPushButton>(form, "Command1");
   EXPECT_LT(button->font().pointSizeF(), 12);
   // Sixty capitals do not fit 200 pixels even at the smallest size: it stops there.
-  EXPECT_DOUBLE_EQ(button->font().pointSizeF(), 8);
+  EXPECT_DOUBLE_EQ(button->font().pointSizeF(), 6);
 
   auto* label = Find<QLabel>(form, "Label1");
   EXPECT_FALSE(label->wordWrap());
