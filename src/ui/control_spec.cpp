@@ -3,6 +3,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
+#include <QIcon>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPixmap>
@@ -101,7 +102,10 @@ QWidget* Create(const ControlSpec& control, const QString& text, QWidget& parent
       picture->setFrameStyle(QFrame::Panel | QFrame::Sunken);
       picture->setLineWidth(2);
       picture->setAlignment(Qt::AlignCenter);
-      picture->setPixmap(QPixmap(text));
+      // QIcon takes the drawing made for the screen's pixel ratio ("face@2x.png" at 2),
+      // so the picture stays crisp on a high-density screen.
+      const QIcon drawing(text);
+      picture->setPixmap(drawing.pixmap(drawing.availableSizes().value(0), picture->devicePixelRatioF()));
       return picture;
     }
   }
