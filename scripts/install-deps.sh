@@ -9,7 +9,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   clang-format
   units
-  xvfb xauth imagemagick fonts-dejavu-core xdotool
+  xvfb xauth imagemagick fonts-dejavu-core fonts-liberation2 fonts-noto-core xdotool
   desktop-file-utils appstream
   hyperfine jq time
 )

@@ -8,6 +8,7 @@
 #include "ui/build_settings.h"
 #include "ui/control_spec.h"
 #include "ui/control_text.h"
+#include "ui/fit_to_text.h"
 #include "ui/regional_settings.h"
 #include "ui/whole_text_tip.h"
 
@@ -112,6 +113,7 @@ frmLoan::frmLoan() : ChildForm(kDesign) {
   auto& link = ui::ControlNamed<QPushButton>(*this, "Command4");
   link.setText(QStringLiteral("A fuller loan program is available at\n%1")
                    .arg(QString::fromUtf8(ui::build_settings::kWebPageAddress)));
+  ui::FitCaption(link);
   link.setCursor(Qt::PointingHandCursor);
   connect(&link, &QPushButton::clicked, this, &frmLoan::WebPageRequested);
 

@@ -5,6 +5,7 @@
 #include "tools/solution.h"
 #include "ui/control_spec.h"
 #include "ui/control_text.h"
+#include "ui/fit_to_text.h"
 #include "ui/regional_settings.h"
 #include "ui/whole_text_tip.h"
 
@@ -91,6 +92,8 @@ void frmSolution::ShowModeCaptions() {
     m_SC->setAccessibleName(QStringLiteral("Starting solute concentration"));
     m_FC->setAccessibleName(QStringLiteral("Final solute concentration"));
   }
+  ui::FitCaption(*m_SC1);
+  ui::FitCaption(*m_FC1);
 }
 
 // With no case to compute, Enter walks on to the next box, so the user can fill three.

@@ -26,6 +26,7 @@ ChildForm::ChildForm(ChildWindowDesign design, QWidget* parent)
   if (m_design.paper != kSystemColour) {
     QPalette palette = this->palette();
     palette.setColor(QPalette::Window, QColor(static_cast<QRgb>(m_design.paper)));
+    SetBlackInk(palette, QPalette::WindowText);
     setPalette(palette);
     setAutoFillBackground(true);
   }

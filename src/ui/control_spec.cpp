@@ -3,6 +3,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
+#include <QIcon>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPixmap>
@@ -18,8 +19,6 @@
 
 namespace ui {
 namespace {
-
-constexpr int kButtonPadding = 16;  // pixels of a button's width that hold no text
 
 // A click checks an unchecked box and unchecks a checked or greyed one.
 class DesignCheckBox : public QCheckBox {
@@ -106,22 +105,41 @@ QWidget* Create(const ControlSpec& control, const QString& text, QWidget& parent
       picture->setFrameStyle(QFrame::Panel | QFrame::Sunken);
       picture->setLineWidth(2);
       picture->setAlignment(Qt::AlignCenter);
-      picture->setPixmap(QPixmap(text));
+      // QIcon takes the drawing made for the screen's pixel ratio ("face@2x.png" at 2),
+      // so the picture stays crisp on a high-density screen.
+      const QIcon drawing(text);
+      picture->setPixmap(drawing.pixmap(drawing.availableSizes().value(0), picture->devicePixelRatioF()));
       return picture;
     }
   }
   return nullptr;
 }
 
-void Colour(QWidget& widget, const ControlSpec& control) {
+// Whether what shows behind a control that paints no background of its own is a paper
+// the design fixes: the first widget up the chain that fills its background decides.
+bool OnFixedPaper(const QWidget& parent) {
+  for (const QWidget* widget = &parent; widget != nullptr; widget = widget->parentWidget()) {
+    if (widget->autoFillBackground()) {
+      return widget->palette().isBrushSet(QPalette::Active, QPalette::Window);
+    }
+  }
+  return false;
+}
+
+// A design that fixes one of a control's colours gets the other fixed too, black ink or
+// white paper: else a dark theme pairs the fixed colour with its own, white text on
+// the fixed yellow or black figures on a dark field.
+void Colour(QWidget& widget, const ControlSpec& control, const QWidget& parent) {
   if (control.paper == kSystemColour && control.ink == kSystemColour) {
     return;
   }
   QPalette palette = widget.palette();
   const bool isBox =
       control.kind == Kind::Box || control.kind == Kind::MultiLineBox || control.kind == Kind::Combo;
-  if (control.paper != kSystemColour) {
-    const QColor paper(static_cast<QRgb>(control.paper));
+  const bool ownPaper = control.paper != kSystemColour || isBox || !OnFixedPaper(parent);
+  if (ownPaper) {
+    const QColor paper =
+        control.paper != kSystemColour ? QColor(static_cast<QRgb>(control.paper)) : QColor(Qt::white);
     palette.setColor(isBox ? QPalette::Base : QPalette::Window, paper);
     palette.setColor(QPalette::Button, paper);
     // A box paints its own paper inside its frame; filling it all would also paint
@@ -132,6 +150,9 @@ void Colour(QWidget& widget, const ControlSpec& control) {
     const QColor ink(static_cast<QRgb>(control.ink));
     palette.setColor(isBox ? QPalette::Text : QPalette::WindowText, ink);
     palette.setColor(QPalette::ButtonText, ink);
+  } else {
+    SetBlackInk(palette, isBox ? QPalette::Text : QPalette::WindowText);
+    SetBlackInk(palette, QPalette::ButtonText);
   }
   widget.setPalette(palette);
 }
@@ -151,6 +172,11 @@ bool TakesFocus(Kind kind) {
 
 }  // namespace
 
+void SetBlackInk(QPalette& palette, QPalette::ColorRole role) {
+  palette.setColor(role, Qt::black);
+  palette.setColor(QPalette::Disabled, role, QColor(0x50, 0x50, 0x50));
+}
+
 QWidget* BuildControl(QWidget& form, const ControlSpec& control, const QString& name) {
   QWidget* parent = control.frame ? &ControlNamed<QGroupBox>(form, control.frame) : &form;
   const QRect place = TwipsRect(control.left, control.top, control.width, control.height);
@@ -164,15 +190,10 @@ QWidget* BuildControl(QWidget& form, const ControlSpec& control, const QString& 
   } else {
     widget->setGeometry(place);
   }
-  if (control.look & kOneLine) {
-    if (auto* label = qobject_cast<QLabel*>(widget)) {
-      label->setFont(
-          FontToFit(label->font(), label->text(), label->contentsRect().width() - 2 * label->margin()));
-    } else if (auto* button = qobject_cast<QPushButton*>(widget)) {
-      button->setFont(FontToFit(button->font(), button->text(), place.width() - kButtonPadding));
-    }
+  if (*control.text != '\0' && control.kind != Kind::FittedLabel) {
+    FitCaption(*widget);
   }
-  Colour(*widget, control);
+  Colour(*widget, control, *parent);
   if (TakesFocus(control.kind)) {
     widget->setFocusPolicy(Qt::ClickFocus);
   }

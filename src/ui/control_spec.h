@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QPalette>
 #include <QString>
 #include <QWidget>
 #include <span>
@@ -69,6 +70,10 @@ struct ControlSpec {
   FontDesign font = {};
   const char* frame = nullptr;
 };
+
+// Black text on a paper the design fixes, whatever the desktop's theme gives; dark grey
+// while disabled, which still stands out 3:1 on the lightest and the greyest papers.
+void SetBlackInk(QPalette& palette, QPalette::ColorRole role);
 
 // Builds one control in `form`, named `name` (the spec's name unless the control is
 // one of an indexed array, "w1_3"). Boxes, lists, check boxes and buttons take the

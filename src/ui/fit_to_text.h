@@ -4,6 +4,7 @@ class QFont;
 class QLabel;
 class QRect;
 class QString;
+class QWidget;
 
 namespace ui {
 
@@ -13,7 +14,16 @@ namespace ui {
 void FitToText(QLabel& label, const QRect& design);
 
 // The design's face is not on every system: with a wider substitute, a text that must
-// stay on one line is set smaller, down to 8 points, until it fits `room` pixels.
+// stay on one line is set smaller, down to 6 points, until it fits `room` pixels.
 QFont FontToFit(const QFont& design, const QString& text, int room);
+
+// The caption of a label, button, check box, option button or frame, in `font`, fits
+// inside what the control's style leaves for it: its whole height with descenders, and
+// a word-wrapped label's text within its contents once wrapped.
+bool CaptionFits(const QWidget& control, const QFont& font);
+
+// Sets the control's font smaller, down to 6 points, until its caption fits (a
+// substitute face may be wider or taller than the designed one).
+void FitCaption(QWidget& control);
 
 }  // namespace ui

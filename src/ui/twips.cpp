@@ -34,12 +34,37 @@ bool HasFamily(const QString& family) {
   return *found;
 }
 
+// The design's faces are rarely installed on Linux, and fontconfig answers them with the
+// plain sans-serif, whose wider letters clip the designed captions. Liberation Sans and
+// Arimo share Arial's widths, which the designed places were measured with. Empty: the
+// system's sans-serif.
+QString InstalledFamily(const QString& family) {
+  static QHash<QString, QString> chosen;
+  auto found = chosen.constFind(family);
+  if (found != chosen.constEnd()) {
+    return *found;
+  }
+  QString installed;
+  if (HasFamily(family)) {
+    installed = family;
+  } else {
+    for (const char* twin : {"Liberation Sans", "Arimo"}) {
+      if (HasFamily(twin)) {
+        QFont::insertSubstitution(family, QString::fromLatin1(twin));
+        installed = family;
+        break;
+      }
+    }
+  }
+  return *chosen.insert(family, installed);
+}
+
 }  // namespace
 
 QFont DesignFont(double points, bool bold, const QString& family) {
   QFont font;
-  if (HasFamily(family)) {
-    font.setFamily(family);
+  if (const QString installed = InstalledFamily(family); !installed.isEmpty()) {
+    font.setFamily(installed);
   } else {
     font = QFontDatabase::systemFont(QFontDatabase::GeneralFont);
     font.setStyleHint(QFont::SansSerif);

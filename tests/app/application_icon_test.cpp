@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <QMdiSubWindow>
+#include <QPixmap>
 #include <QPushButton>
 #include <QTest>
 
@@ -27,6 +28,23 @@ TEST(ApplicationIcon, HasADrawingForEverySizeThatIsNotBlank) {
     EXPECT_EQ(qAlpha(image.pixel(0, 0)), 0);
     EXPECT_EQ(qAlpha(image.pixel(size / 2, size / 2)), 255);
   }
+}
+
+// A title bar's or a toolbar's icon on a screen of two or three device pixels to the
+// pixel is taken from the drawing of that many pixels, never a small one enlarged.
+TEST(ApplicationIcon, IsDrawnForTheDevicePixelsOfAHighDensityScreen) {
+  const QIcon icon = app::ApplicationIcon();
+  for (const double ratio : {2.0, 3.0}) {
+    for (const int size : {16, 24, 32, 48}) {
+      SCOPED_TRACE(testing::Message() << size << " at " << ratio);
+      const QPixmap pixmap = icon.pixmap(QSize(size, size), ratio);
+      EXPECT_EQ(pixmap.size(), QSize(size, size) * ratio);
+      EXPECT_EQ(pixmap.devicePixelRatio(), ratio);
+    }
+  }
+  // Where a drawing of exactly that many pixels exists, it is the one shown.
+  EXPECT_EQ(icon.pixmap(QSize(16, 16), 2.0).toImage(), Drawn(icon, 32));
+  EXPECT_EQ(icon.pixmap(QSize(32, 32), 2.0).toImage(), Drawn(icon, 64));
 }
 
 TEST(ApplicationIcon, MarksTheMainWindowAndEveryChildWindowButTheClock) {

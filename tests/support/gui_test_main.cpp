@@ -11,7 +11,10 @@ int main(int argc, char** argv) {
   }
   qputenv("LANG", "en_US.UTF-8");
   qputenv("LC_ALL", "en_US.UTF-8");
-  qputenv("QT_ENABLE_HIGHDPI_SCALING", "0");
+  // A test run for high-density screens asks for its scale; the others count pixels.
+  if (qEnvironmentVariableIsEmpty("QT_SCALE_FACTOR")) {
+    qputenv("QT_ENABLE_HIGHDPI_SCALING", "0");
+  }
   QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
   QApplication app(argc, argv);
   ::testing::InitGoogleTest(&argc, argv);

@@ -3,9 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QImage>
 #include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QPixmap>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRegularExpression>
@@ -150,6 +152,30 @@ TEST_F(FunClockTest, TheControlsStandAndLookAsDesigned) {
   }
   EXPECT_EQ(Find<QPushButton>(*clock, "Command1")->text(), "Clea&r");
   EXPECT_EQ(Find<QLabel>(*clock, "Label1")->text(), "Birthday Month/Day/Year");
+}
+
+// Run at scales 1, 2 and 3 (QT_SCALE_FACTOR): each face and the window's icon show the
+// drawing made for that many device pixels, not the small one enlarged.
+TEST_F(FunClockTest, TheFacesAreDrawnForTheScreensPixelRatio) {
+  tools::FunClock* clock = Open({"", "", ""});
+  const int ratio = qRound(qApp->devicePixelRatio());
+  const QString suffix = ratio == 1 ? QString() : QStringLiteral("@%1x").arg(ratio);
+  // Through a pixmap, as the window shows it, so both are rounded alike.
+  const auto drawing = [&](const char* face) {
+    return QPixmap(QStringLiteral(":/faces/%1%2.png").arg(QLatin1String(face), suffix)).toImage();
+  };
+  ASSERT_FALSE(drawing("open_mouth").isNull()) << "no drawing for " << ratio << " device pixels";
+  const struct {
+    const char* picture;
+    const char* face;
+  } pictures[] = {{"Picture2", "open_mouth"}, {"Picture3", "closed_smile"}};
+  for (const auto& [picture, face] : pictures) {
+    const QPixmap shown = Find<QLabel>(*clock, picture)->pixmap();
+    EXPECT_EQ(shown.devicePixelRatio(), ratio) << picture;
+    EXPECT_EQ(shown.size(), QSize(32, 32) * ratio) << picture;
+    EXPECT_EQ(shown.toImage(), drawing(face)) << picture;
+  }
+  EXPECT_EQ(clock->windowIcon().pixmap(QSize(32, 32), ratio).toImage(), drawing("open_mouth"));
 }
 
 TEST_F(FunClockTest, TabGoesThroughTheThreeBoxesOnly) {

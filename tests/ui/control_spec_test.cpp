@@ -17,6 +17,7 @@
 
 #include "support/find_control.h"
 #include "ui/child_form.h"
+#include "ui/fit_to_text.h"
 #include "ui/twips.h"
 
 namespace {
@@ -134,6 +135,75 @@ TEST(BuildControls, LooksColoursAndFontsFollowTheTable) {
   EXPECT_TRUE(Find<QPlainTextEdit>(built.form, "Text2")->tabChangesFocus());
 }
 
+// Under a dark theme: a colour the design fixes comes with its partner fixed (black
+// ink, white paper), a control on a fixed paper shows that paper, and what the design
+// leaves to the system follows the theme whole.
+TEST(BuildControls, AFixedColourGetsItsPartnerAndTheRestFollowsThePalette) {
+  const QPalette before = QApplication::palette();
+  QPalette dark(QColor(0x35, 0x35, 0x35), QColor(0x35, 0x35, 0x35));
+  dark.setColor(QPalette::WindowText, Qt::white);
+  dark.setColor(QPalette::Text, Qt::white);
+  dark.setColor(QPalette::ButtonText, Qt::white);
+  dark.setColor(QPalette::Base, QColor(0x2A, 0x2A, 0x2A));
+  QApplication::setPalette(dark);
+  constexpr int kCyan = 0x80FFFF;
+  const struct {
+    int formPaper;
+    ui::ControlSpec control;
+    QRgb ink, paper;  // the paper the text shows on: its own or what lies behind it
+  } cases[] = {
+      {ui::kSystemColour,
+       {"Label1", Kind::Label, 0, 0, 1500, 300, "blue", 0, ui::kSystemColour, 0x0000FF},
+       0x0000FF,
+       0xFFFFFF},
+      {kCyan,
+       {"Label1", Kind::Label, 0, 0, 1500, 300, "blue", 0, ui::kSystemColour, 0x0000FF},
+       0x0000FF,
+       kCyan},
+      {ui::kSystemColour,
+       {"Label1", Kind::Label, 0, 0, 1500, 300, "yellow", 0, 0xFFFF80},
+       0x000000,
+       0xFFFF80},
+      {kCyan, {"Label1", Kind::Label, 0, 0, 1500, 300, "plain"}, 0x000000, kCyan},
+      {kCyan, {"Option1", Kind::Option, 0, 0, 1500, 300, "plain"}, 0x000000, kCyan},
+      {ui::kSystemColour,
+       {"Text1", Kind::Box, 0, 0, 1500, 300, "", 0, ui::kSystemColour, 0x000000},
+       0x000000,
+       0xFFFFFF},
+      {ui::kSystemColour, {"Text1", Kind::Box, 0, 0, 1500, 300, "", 0, 0xE0E0E0}, 0x000000, 0xE0E0E0},
+      {kCyan, {"Text1", Kind::Box, 0, 0, 1500, 300}, 0xFFFFFF, 0x2A2A2A},
+      {ui::kSystemColour,
+       {"Command1", Kind::Button, 0, 0, 1500, 300, "grey", 0, 0xC0C0C0},
+       0x000000,
+       0xC0C0C0},
+      {kCyan, {"Command1", Kind::Button, 0, 0, 1500, 300, "plain"}, 0xFFFFFF, 0x353535},
+  };
+  for (const auto& [formPaper, control, ink, paper] : cases) {
+    SCOPED_TRACE(testing::Message() << control.name << " \"" << control.text << "\" on form paper "
+                                    << formPaper);
+    ui::ChildForm form({.caption = "Colours", .widthTwips = 3000, .heightTwips = 600, .paper = formPaper});
+    QWidget* widget = ui::BuildControl(form, control);
+    const QPalette& palette = widget->palette();
+    const bool field = control.kind == Kind::Box;
+    const bool button = control.kind == Kind::Button;
+    const QPalette::ColorRole inkRole = field    ? QPalette::Text
+                                        : button ? QPalette::ButtonText
+                                                 : QPalette::WindowText;
+    const QWidget& behind = widget->autoFillBackground() || field || button ? *widget : form;
+    const QPalette::ColorRole paperRole = field    ? QPalette::Base
+                                          : button ? QPalette::Button
+                                                   : QPalette::Window;
+    EXPECT_EQ(palette.color(inkRole).rgb() & 0xFFFFFF, ink);
+    EXPECT_EQ(behind.palette().color(paperRole).rgb() & 0xFFFFFF, paper);
+    // The partner's black greys when disabled; a designed ink stays as designed.
+    if (ink == 0x000000 && control.ink == ui::kSystemColour) {
+      widget->setEnabled(false);
+      EXPECT_EQ(widget->palette().color(QPalette::Disabled, inkRole), QColor(0x50, 0x50, 0x50));
+    }
+  }
+  QApplication::setPalette(before);
+}
+
 TEST(BuildControls, ACheckBoxIsGreyedOnlyByTheProgramAndAClickChecksOrUnchecks) {
   Built built;
   auto* check = Find<QCheckBox>(built.form, "Check1");
@@ -180,6 +250,72 @@ TEST(BuildControls, EnterPressesTheDefaultButtonAndTheTabButtonMovesOn) {
   EXPECT_TRUE(pressing.first->hasFocus());
 }
 
+// A caption is set smaller only where it does not fit at the designed size: across,
+// from top to bottom, or once wrapped.
+TEST(BuildControls, ACaptionThatDoesNotFitIsSetSmallerUntilItDoes) {
+  const struct {
+    ui::ControlSpec control;
+    bool shrinks;
+  } cases[] = {
+      {{"Command1", Kind::Button, 0, 0, 1200, 375, "Close", 0, ui::kSystemColour, ui::kSystemColour, {12}},
+       false},
+      {{"Command1",
+        Kind::Button,
+        0,
+        0,
+        900,
+        375,
+        "Temperature",
+        0,
+        ui::kSystemColour,
+        ui::kSystemColour,
+        {12}},
+       true},
+      {{"Command1", Kind::Button, 0, 0, 3000, 240, "Low", 0, ui::kSystemColour, ui::kSystemColour, {12}},
+       true},
+      {{"Label1",
+        Kind::Label,
+        0,
+        0,
+        900,
+        495,
+        "Select Option",
+        ui::kBordered,
+        ui::kSystemColour,
+        ui::kSystemColour,
+        {12}},
+       true},
+      {{"Label1",
+        Kind::Label,
+        0,
+        0,
+        3000,
+        495,
+        "Select Option",
+        ui::kBordered,
+        ui::kSystemColour,
+        ui::kSystemColour,
+        {12}},
+       false},
+      {{"Check1", Kind::CheckBox, 0, 0, 900, 300, "Show Foot", 0, ui::kSystemColour, ui::kSystemColour, {12}},
+       true},
+      {{"Option1", Kind::Option, 0, 0, 3000, 300, "Years", 0, ui::kSystemColour, ui::kSystemColour, {12}},
+       false},
+  };
+  for (const auto& [control, shrinks] : cases) {
+    SCOPED_TRACE(testing::Message() << control.text << " in " << control.width << " x " << control.height);
+    ui::ChildForm form({"Fitting", 4000, 1000});
+    QWidget* widget = ui::BuildControl(form, control);
+    EXPECT_EQ(widget->font().pointSizeF() < 12, shrinks);
+    EXPECT_TRUE(ui::CaptionFits(*widget, widget->font()));
+    if (shrinks) {
+      QFont larger = widget->font();
+      larger.setPointSizeF(larger.pointSizeF() + 0.5);
+      EXPECT_FALSE(ui::CaptionFits(*widget, larger));
+    }
+  }
+}
+
 TEST(BuildControls, AOneLineTextIsSetSmallerUntilItFitsAndAFittedLabelTakesItsTextsSize) {
   ui::ChildForm form({"Built", 9000, 3000});
   const QByteArray longText(60, 'W');
@@ -211,7 +347,7 @@ TEST(BuildControls, AOneLineTextIsSetSmallerUntilItFitsAndAFittedLabelTakesItsTe
   auto* button = Find<QPushButton>(form, "Command1");
   EXPECT_LT(button->font().pointSizeF(), 12);
   // Sixty capitals do not fit 200 pixels even at the smallest size: it stops there.
-  EXPECT_DOUBLE_EQ(button->font().pointSizeF(), 8);
+  EXPECT_DOUBLE_EQ(button->font().pointSizeF(), 6);
 
   auto* label = Find<QLabel>(form, "Label1");
   EXPECT_FALSE(label->wordWrap());
