@@ -4,6 +4,7 @@
 #include <QColor>
 #include <QDesktopServices>
 #include <QDir>
+#include <QFile>
 #include <QGuiApplication>
 #include <QMetaObject>
 #include <QPainter>
@@ -21,6 +22,7 @@
 #include "converter/general_converter.h"
 #include "info/frm_info.h"
 #include "info/physical_constants.h"
+#include "store/record_writes.h"
 #include "tools/frm_loan.h"
 #include "tools/frm_solution.h"
 #include "tools/frm_temperature.h"
@@ -80,6 +82,17 @@ constexpr RuleSpec kRules[] = {
 };
 
 constexpr int kToolbarHeightTwips = 1290;
+
+QString JournalFailureText(const store::Status& failure, const std::string& dataFile) {
+  return QStringLiteral(
+             "A save that was cut off could not be undone: %1.\n\n"
+             "The data file %2 was kept as it is, and the journal %3 beside it still holds the records "
+             "as they were before that save. Do not delete the journal.\n\n"
+             "Verimund opens the data file to read, but cannot save anything until the journal has been "
+             "played back; it tries again before every save and at every start.")
+      .arg(QString::fromStdString(failure.message()), QFile::decodeName(dataFile.c_str()),
+           QFile::decodeName((dataFile + "-journal").c_str()));
+}
 
 // The toolbar panel paints its rules itself: cheaper at start than three more widgets.
 class ToolbarPanel : public QWidget {
@@ -158,7 +171,15 @@ std::unique_ptr<MDIForm1> MDIForm1::Start(const QString& dataFilePath) {
     }
     return nullptr;
   }
-  const auto header = file.Read<store::HeaderRecord>(store::kHeaderRecord);
+  // A save that a crash cut off is undone before anything is read. Should that fail,
+  // the program still opens, since the store refuses every write until the journal is
+  // played back, and retries it before each save: nothing can be lost, and what is
+  // shown can still be converted and copied.
+  if (const store::Status recovered = store::RecoverJournal(file); !recovered) {
+    ui::ShowMessage(nullptr, JournalFailureText(recovered, file.Path()));
+  }
+  const store::RecordBlock start = file.ReadRecords(store::kHeaderRecord, kStartUpRecords);
+  const auto header = start.Read<store::HeaderRecord>(store::kHeaderRecord);
   if (!header.ok() || !store::HasSignature(header.record)) {
     ui::ShowMessage(nullptr, QStringLiteral("The Data File Is Missing!!!"));
     // The program ends here whatever the closing and deleting say; a file with content
@@ -168,9 +189,9 @@ std::unique_ptr<MDIForm1> MDIForm1::Start(const QString& dataFilePath) {
     return nullptr;
   }
   // A position that cannot be read is 0, 0, which the restoring then checks like any other.
-  window->m_windowRecord = file.Read<store::WindowRecord>(store::kWindowRecord).record;
+  window->m_windowRecord = start.Read<store::WindowRecord>(store::kWindowRecord).record;
   window->RestorePosition();
-  window->ReloadMDIForm1();
+  window->ReloadCaptions(start);
   window->m_groupButtons[0]->setEnabled(false);
   // Where the window system tells the frame on creation, the size is right at once.
   window->create();
@@ -264,20 +285,30 @@ int MDIForm1::CurrentCategory() const { return m_currentCategory; }
 QPushButton* MDIForm1::GroupButton(int group) { return m_groupButtons.at(group - 1); }
 QPushButton* MDIForm1::CategoryButton(int position) { return m_categoryButtons.at(position - 1); }
 
-// A caption that cannot be read shows empty, and the others still load.
 void MDIForm1::ReloadMDIForm1() {
+  ReloadCaptions(m_dataFile.ReadRecords(store::kHeaderRecord, kStartUpRecords));
+}
+
+// A caption that cannot be read shows empty, and the others still load.
+void MDIForm1::ReloadCaptions(const store::RecordBlock& block) {
   GroupNames names;
-  static_cast<void>(LoadGroupNames(m_dataFile, names));
+  static_cast<void>(LoadGroupNames(block, names));
   for (int g = 1; g <= store::kGroupCount; ++g) {
     GroupButton(g)->setText(ui::FromStd(names[static_cast<std::size_t>(g - 1)]));
   }
   m_currentGroup = 1;
-  SetCategoryCaptions(1);
+  CategoryTitles titles;
+  static_cast<void>(LoadCategoryTitles(block, 1, titles));
+  ShowCategoryCaptions(titles);
 }
 
 void MDIForm1::SetCategoryCaptions(int group) {
   CategoryTitles titles;
-  static_cast<void>(LoadCategoryTitles(m_dataFile, group, titles));  // as ReloadMDIForm1
+  static_cast<void>(LoadCategoryTitles(m_dataFile, group, titles));  // as ReloadCaptions
+  ShowCategoryCaptions(titles);
+}
+
+void MDIForm1::ShowCategoryCaptions(const CategoryTitles& titles) {
   for (int k = 1; k <= store::kCategoriesPerGroup; ++k) {
     CategoryButton(k)->setText(ui::FromStd(titles[static_cast<std::size_t>(k - 1)]));
   }
