@@ -16,6 +16,7 @@
 #include <QTest>
 #include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <functional>
 #include <limits>
@@ -25,6 +26,8 @@
 #include "app/custom_tool_bar.h"
 #include "app/mdi_form1.h"
 #include "converter/general_converter.h"
+#include "store/data_file.h"
+#include "store/record_writes.h"
 #include "store/records.h"
 #include "store/system_calls.h"
 #include "support/find_control.h"
@@ -182,6 +185,7 @@ class Program {
     m_window->activateWindow();
     return *m_window;
   }
+  app::MDIForm1* Window() const { return m_window.get(); }
   // Ends it with nothing more written, as a crash would.
   void Stop() { m_window.reset(); }
 
@@ -264,6 +268,147 @@ TEST(CrashSafeSaves, EndedAtAnySystemCallTheNextStartFindsTheSaveWhollyMadeOrNot
       }
     }
   }
+}
+
+// A write fails at step k, alone or with every write after it (then putting the old
+// records back fails too and the journal waits for the next start).
+TEST(CrashSafeSaves, AWriteFailingAtAnyStepIsReportedWithTheEditsKeptAndUndoneByTheNextStart) {
+  struct Failure {
+    int error;
+    long count;
+  };
+  const Failure failures[] = {{ENOSPC, 1},
+                              {EIO, 1},
+                              {ENOSPC, std::numeric_limits<long>::max()},
+                              {EIO, std::numeric_limits<long>::max()}};
+  for (const SaveCase* save : kSaves) {
+    SCOPED_TRACE(save->name);
+    const std::string after = SavedRecords(*save);
+    for (const Failure& failure : failures) {
+      bool finished = false;
+      for (long k = 1; !finished; ++k) {
+        SCOPED_TRACE(testing::Message() << std::strerror(failure.error) << " from write " << k << ", "
+                                        << failure.count << " writes");
+        Program program;
+        const std::string before = program.Records(*save);
+        app::MDIForm1& main = program.Start();
+        save->edit(main);
+        const MessageCatcher messages;
+        store::FaultSeam seam{.failFrom = k,
+                              .failCount = failure.count,
+                              .failErrno = failure.error,
+                              .only = store::SystemCall::Write};
+        {
+          const store::ScopedFaultSeam installed(seam);
+          QTest::mouseClick(save->save(main), Qt::LeftButton);
+        }
+        finished = seam.numbered < k;
+        if (finished) {
+          EXPECT_TRUE(messages.texts.isEmpty());
+        } else {
+          ASSERT_EQ(messages.texts.size(), 1);
+          EXPECT_TRUE(messages.texts[0].contains(std::strerror(failure.error)))
+              << messages.texts[0].toStdString();
+          EXPECT_EQ(save->shown(main), save->typed);
+        }
+        program.Stop();
+        EXPECT_EQ(RecordsAfterRestart(program, *save), finished ? after : before);
+      }
+    }
+  }
+}
+
+// The data file goes away under the running program: deleted, or replaced by another
+// file as the data file tool's rebuild does.
+TEST(CrashSafeSaves, ASaveIntoAFileThatWentAwayIsRefusedWithTheEditsKept) {
+  const std::function<void(const std::string&)> goings[] = {
+      [](const std::string& path) { fs::remove(path); },
+      [](const std::string& path) {
+        SetFileContent(path + ".rebuilt", ShippedFile());
+        fs::rename(path + ".rebuilt", path);
+      },
+  };
+  for (const SaveCase* save : kSaves) {
+    for (const auto& go : goings) {
+      SCOPED_TRACE(save->name);
+      Program program;
+      app::MDIForm1& main = program.Start();
+      save->edit(main);
+      go(program.Path());
+      const std::string standing = FileContent(program.Path());
+      const MessageCatcher messages;
+      QTest::mouseClick(save->save(main), Qt::LeftButton);
+      ASSERT_EQ(messages.texts.size(), 1);
+      EXPECT_TRUE(messages.texts[0].contains("moved, replaced or deleted"))
+          << messages.texts[0].toStdString();
+      EXPECT_EQ(save->shown(main), save->typed);
+      EXPECT_EQ(FileContent(program.Path()), standing);
+      EXPECT_FALSE(fs::exists(program.Journal()));
+      // Pressed again, the save is refused again: the file never comes back.
+      QTest::mouseClick(save->save(main), Qt::LeftButton);
+      EXPECT_EQ(messages.texts.size(), 2);
+    }
+  }
+}
+
+TEST(CrashSafeSaves, TheClockSaysItsEntriesWereNotSavedIntoAReplacedFile) {
+  Program program;
+  app::MDIForm1& main = program.Start();
+  QTest::mouseClick(ButtonOf(main, "Command17"), Qt::LeftButton);
+  auto* clock = main.findChild<QWidget*>("FunClock");
+  ASSERT_NE(clock, nullptr);
+  TypeInto(Find<QPlainTextEdit>(*clock, "txtName"), "Ada");
+  fs::remove(program.Path());
+  const MessageCatcher messages;
+  QTest::mouseClick(ButtonOf(*clock, "cmdClose"), Qt::LeftButton);
+  ASSERT_EQ(messages.texts.size(), 1);
+  EXPECT_TRUE(messages.texts[0].contains("moved, replaced or deleted")) << messages.texts[0].toStdString();
+  EXPECT_FALSE(fs::exists(program.Path()));
+}
+
+TEST(CrashSafeSaves, AJournalThatCannotBePlayedBackKeepsTheFileAndHoldsEverySaveUntilItCan) {
+  Program program;
+  const std::string before = program.Records(kConverterSave);
+  {
+    // A save whose writes, and the putting back, fail after the journal is made.
+    store::DataFile file;
+    ASSERT_TRUE(file.Open(program.Path()).ok());
+    store::FaultSeam seam{
+        .failFrom = 2, .failCount = std::numeric_limits<long>::max(), .only = store::SystemCall::Write};
+    const store::ScopedFaultSeam installed(seam);
+    const store::RecordImage torn[] = {{store::CategoryTitleRecord(1), {}},
+                                       {store::UnitSlotRecord(1, 0), {}}};
+    ASSERT_EQ(store::WriteRecords(file, torn).kind(), store::Status::Kind::JournalPending);
+  }
+  ASSERT_TRUE(fs::exists(program.Journal()));
+
+  const MessageCatcher messages;
+  {
+    store::FaultSeam seam{
+        .failFrom = 1, .failCount = std::numeric_limits<long>::max(), .only = store::SystemCall::Write};
+    const store::ScopedFaultSeam installed(seam);
+    app::MDIForm1& main = program.Start();
+    ASSERT_EQ(messages.texts.size(), 1);
+    EXPECT_TRUE(messages.texts[0].contains("was kept as it is")) << messages.texts[0].toStdString();
+    EXPECT_TRUE(messages.texts[0].contains(QString::fromStdString(program.Journal())));
+    EXPECT_TRUE(messages.texts[0].contains("cannot save anything until")) << messages.texts[0].toStdString();
+
+    kConverterSave.edit(main);
+    QTest::mouseClick(kConverterSave.save(main), Qt::LeftButton);
+    ASSERT_EQ(messages.texts.size(), 2);
+    EXPECT_TRUE(messages.texts[1].contains("earlier save could not be finished"))
+        << messages.texts[1].toStdString();
+    EXPECT_EQ(kConverterSave.shown(main), kConverterSave.typed);
+  }
+  ASSERT_EQ(FileContent(program.Path()).size(), ShippedFile().size());
+  ASSERT_EQ(program.Records(kConverterSave), before);
+
+  // Once the disk writes again, the next save plays the journal back first, then saves.
+  app::MDIForm1& main = *program.Window();
+  QTest::mouseClick(kConverterSave.save(main), Qt::LeftButton);
+  EXPECT_EQ(messages.texts.size(), 2);
+  EXPECT_FALSE(fs::exists(program.Journal()));
+  EXPECT_EQ(program.Records(kConverterSave), SavedRecords(kConverterSave));
 }
 
 }  // namespace
