@@ -2,8 +2,9 @@
 // main window's start, opening a category and a converter Save, with every system call
 // of the store made 5 ms slower through the store's seam. Each step runs slowed and
 // unslowed in turns in one run, so `added_ms` is what the slow storage costs it; the
-// floor is the fewest plain calls that move the same bytes, slowed the same way (one
-// read for a start or an opening, one write and one flush for a save).
+// floor is the fewest plain calls that move the same bytes, slowed the same way (an
+// open and one read for a start, one read for an opening, one write and one flush for
+// a save).
 // Counters: calls and floor_calls per step, added_ms, floor_ms, ratio = added_ms /
 // floor_ms, and target_ms, the most the slow storage may add.
 #include <benchmark/benchmark.h>
@@ -75,12 +76,12 @@ void AgainstFloor(benchmark::State& state, double targetMs, const std::function<
   state.counters["target_ms"] = targetMs;
 }
 
-// One plain open of the data file, one read of `count` records from `first`, a close.
-void ReadFloor(store::RecordNumber first, int count) {
+int OpenPlain() { return store::sys::Open(AT_FDCWD, g_path.toLocal8Bit().constData(), O_RDWR | O_CLOEXEC); }
+
+// One read of `count` records from `first`.
+void ReadFloor(int fd, store::RecordNumber first, int count) {
   std::vector<std::uint8_t> bytes(static_cast<std::size_t>(count) * store::kRecordSize);
-  const int fd = store::sys::Open(AT_FDCWD, g_path.toLocal8Bit().constData(), O_RDWR | O_CLOEXEC);
   benchmark::DoNotOptimize(store::sys::Pread(fd, bytes.data(), bytes.size(), store::RecordOffset(first)));
-  store::sys::Close(fd);
 }
 
 std::unique_ptr<app::MDIForm1> StartMain() {
@@ -89,17 +90,34 @@ std::unique_ptr<app::MDIForm1> StartMain() {
   return main;
 }
 
-// From opening the file to the window shown with its captions; the window goes untimed.
+// From opening the file to the window shown with its captions, against an open and one
+// read; the window and the floor's descriptor go untimed.
 void BM_StartUpOnSlowStorage(benchmark::State& state) {
   std::unique_ptr<app::MDIForm1> main;
+  int fd = -1;
   AgainstFloor(
-      state, 15, [&] { main.reset(); }, [&] { main = StartMain(); },
-      [] { ReadFloor(store::kHeaderRecord, app::kStartUpRecords); });
+      state, 15,
+      [&] {
+        main.reset();
+        if (fd >= 0) {
+          store::sys::Close(fd);
+          fd = -1;
+        }
+      },
+      [&] { main = StartMain(); },
+      [&] {
+        fd = OpenPlain();
+        ReadFloor(fd, store::kHeaderRecord, app::kStartUpRecords);
+      });
+  if (fd >= 0) {
+    store::sys::Close(fd);
+  }
 }
 
 // The converter made, its 33 records read and shown, as a category button does.
 void BM_OpenCategoryOnSlowStorage(benchmark::State& state) {
   const std::unique_ptr<app::MDIForm1> main = StartMain();
+  const int fd = OpenPlain();
   int position = 1;
   AgainstFloor(
       state, 30,
@@ -111,7 +129,8 @@ void BM_OpenCategoryOnSlowStorage(benchmark::State& state) {
         QApplication::processEvents();
       },
       [&] { main->OpenCategory(position); },
-      [&] { ReadFloor(store::CategoryTitleRecord(position), kCategoryRecords); });
+      [&] { ReadFloor(fd, store::CategoryTitleRecord(position), kCategoryRecords); });
+  store::sys::Close(fd);
 }
 
 // Save in configure mode: the journal, the records, the flushes and the reading back.
@@ -122,6 +141,7 @@ void BM_SaveOnSlowStorage(benchmark::State& state) {
   auto* configure = converter->findChild<QPushButton*>(QStringLiteral("Command1"));
   auto* save = converter->findChild<QPushButton*>(QStringLiteral("Command2"));
   const std::vector<std::uint8_t> bytes(kCategoryRecords * store::kRecordSize, ' ');
+  const int fd = OpenPlain();
   AgainstFloor(
       state, 50,
       [&] {
@@ -130,12 +150,11 @@ void BM_SaveOnSlowStorage(benchmark::State& state) {
       },
       [&] { save->click(); },
       [&] {
-        const int fd = store::sys::Open(AT_FDCWD, g_path.toLocal8Bit().constData(), O_RDWR | O_CLOEXEC);
         benchmark::DoNotOptimize(store::sys::Pwrite(
             fd, bytes.data(), bytes.size(), store::RecordOffset(store::CategoryTitleRecord(1)), false));
         store::sys::Fsync(fd);
-        store::sys::Close(fd);
       });
+  store::sys::Close(fd);
 }
 
 BENCHMARK(BM_StartUpOnSlowStorage)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(10);
