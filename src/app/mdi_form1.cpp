@@ -84,14 +84,19 @@ constexpr RuleSpec kRules[] = {
 constexpr int kToolbarHeightTwips = 1290;
 
 QString JournalFailureText(const store::Status& failure, const std::string& dataFile) {
-  return QStringLiteral(
-             "A save that was cut off could not be undone: %1.\n\n"
-             "The data file %2 was kept as it is, and the journal %3 beside it still holds the records "
-             "as they were before that save. Do not delete the journal.\n\n"
-             "Verimund opens the data file to read, but cannot save anything until the journal has been "
-             "played back; it tries again before every save and at every start.")
-      .arg(QString::fromStdString(failure.message()), QFile::decodeName(dataFile.c_str()),
-           QFile::decodeName((dataFile + "-journal").c_str()));
+  const QString journal = QFile::decodeName((dataFile + "-journal").c_str());
+  // Only a journal of this file that could not be played back holds old records.
+  const QString what =
+      failure.kind() == store::Status::Kind::JournalPending
+          ? QStringLiteral(
+                "A save that was cut off could not be undone: %1.\n\nThe data file %2 was kept as it "
+                "is, and the journal %3 beside it still holds the records as they were before that "
+                "save. Do not delete the journal.")
+          : QStringLiteral("The journal %3 cannot be used: %1.\n\nThe data file %2 was kept as it is.");
+  return what.arg(QString::fromStdString(failure.message()), QFile::decodeName(dataFile.c_str()), journal) +
+         QStringLiteral(
+             "\n\nVerimund goes on, reading the data file, but cannot save anything until the journal "
+             "can be played back or removed; it tries again before every save and at every start.");
 }
 
 // The toolbar panel paints its rules itself: cheaper at start than three more widgets.
