@@ -391,7 +391,8 @@ TEST(CrashSafeSaves, AJournalThatCannotBePlayedBackKeepsTheFileAndHoldsEverySave
     ASSERT_EQ(messages.texts.size(), 1);
     EXPECT_TRUE(messages.texts[0].contains("was kept as it is")) << messages.texts[0].toStdString();
     EXPECT_TRUE(messages.texts[0].contains(QString::fromStdString(program.Journal())));
-    EXPECT_TRUE(messages.texts[0].contains("cannot save anything until the journal")) << messages.texts[0].toStdString();
+    EXPECT_TRUE(messages.texts[0].contains("cannot save anything until the journal"))
+        << messages.texts[0].toStdString();
 
     kConverterSave.edit(main);
     QTest::mouseClick(kConverterSave.save(main), Qt::LeftButton);
