@@ -22,6 +22,7 @@
 
 #include "app/mdi_form1.h"
 #include "app/toolbar_captions.h"
+#include "set_up.h"
 #include "store/data_file.h"
 #include "store/record_writes.h"
 #include "store/system_calls.h"
@@ -165,9 +166,7 @@ BENCHMARK(BM_SaveOnSlowStorage)->UseManualTime()->Unit(benchmark::kMillisecond)-
 void WriteDataFile(const QString& path) {
   store::DataFile file;
   QFile(path).open(QIODevice::WriteOnly);
-  if (!file.Open(path.toStdString()).ok()) {
-    return;
-  }
+  bench::Required(file.Open(path.toStdString()));
   std::vector<store::RecordImage> images{
       {store::kHeaderRecord, store::Encode(store::HeaderRecord{store::kSignature, {}})},
       {store::kLastRecord, {}}};
@@ -180,7 +179,7 @@ void WriteDataFile(const QString& path) {
            store::Encode(store::UnitRecord{"1", "Unit " + std::to_string(s), std::to_string(s + 1)})});
     }
   }
-  static_cast<void>(store::WriteRecords(file, images));  // a failure shows as the first start failing
+  bench::Required(store::WriteRecords(file, images));
 }
 
 }  // namespace
