@@ -56,9 +56,9 @@ inline std::string SaveFailureAdvice(const Status& status) {
              "saved, and nothing can be saved in this run. Your changes are still on screen: note "
              "them, then start Verimund again to work with the data file that is there now.";
     case Status::Kind::JournalPending:
-      return "An earlier save could not be finished: the records it changed wait in the journal beside "
-             "the data file to be put back, and nothing can be saved until they are. Your changes "
-             "are still on screen.";
+      return "An earlier save, or this one, could not be finished: the records it changed wait in the "
+             "journal beside the data file to be put back, and nothing can be saved until they are. "
+             "Your changes are still on screen.";
     default:
       return "The data file was left as it was. Your changes are still on screen; you can try again.";
   }
