@@ -8,6 +8,7 @@
 #include <QTemporaryDir>
 #include <string>
 
+#include "set_up.h"
 #include "store/data_file.h"
 #include "tools/frm_temperature.h"
 #include "tools/percentage.h"
@@ -25,11 +26,11 @@ struct FullRecipe {
     create.open(QIODevice::WriteOnly);
     create.write("VRMD9803");
     create.close();
-    file.Open(path);
-    file.Write(store::kSheetTitleRecord, store::UnitRecord{"", "Bench", "4"});
+    bench::Required(file.Open(path));
+    bench::Required(file.Write(store::kSheetTitleRecord, store::UnitRecord{"", "Bench", "4"}));
     for (int i = 0; i < store::kComponentCount; ++i) {
-      file.Write(static_cast<store::RecordNumber>(store::kFirstComponentRecord + i),
-                 store::UnitRecord{"", "Part", std::to_string(12.5 * (i + 1))});
+      bench::Required(file.Write(static_cast<store::RecordNumber>(store::kFirstComponentRecord + i),
+                                 store::UnitRecord{"", "Part", std::to_string(12.5 * (i + 1))}));
     }
   }
 };

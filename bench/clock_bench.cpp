@@ -8,6 +8,7 @@
 #include <QTemporaryDir>
 #include <string>
 
+#include "set_up.h"
 #include "store/data_file.h"
 #include "tools/fun_clock.h"
 #include "tools/personal_clock.h"
@@ -32,8 +33,8 @@ void BM_FunClockTick(benchmark::State& state) {
   create.write("VRMD9803");
   create.close();
   store::DataFile file;
-  file.Open(path);
-  file.Write(store::kClockRecord, store::ClockRecord{"Bench", "1/1/1990", "18:45:30"});
+  bench::Required(file.Open(path));
+  bench::Required(file.Write(store::kClockRecord, store::ClockRecord{"Bench", "1/1/1990", "18:45:30"}));
   tools::FunClock clock(file);
   clock.show();
   for (auto _ : state) {

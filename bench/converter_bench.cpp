@@ -16,6 +16,7 @@
 
 #include "app/mdi_form1.h"
 #include "converter/general_converter.h"
+#include "set_up.h"
 #include "store/data_file.h"
 #include "ui/twips.h"
 
@@ -154,15 +155,16 @@ BENCHMARK(BM_SaveCategory)->UseManualTime()->Unit(benchmark::kMillisecond);
 void WriteDataFile(const QString& path) {
   QFile(path).open(QIODevice::WriteOnly);
   store::DataFile file;
-  file.Open(path.toStdString());
-  file.Write(store::kHeaderRecord, store::HeaderRecord{store::kSignature, {}});
-  file.Write(store::kLastRecord, store::UnitRecord{});
+  bench::Required(file.Open(path.toStdString()));
+  bench::Required(file.Write(store::kHeaderRecord, store::HeaderRecord{store::kSignature, {}}));
+  bench::Required(file.Write(store::kLastRecord, store::UnitRecord{}));
   for (int category = 1; category <= 2; ++category) {
-    file.Write(store::CategoryTitleRecord(category), store::UnitRecord{"1", "Full category", "4"});
+    bench::Required(
+        file.Write(store::CategoryTitleRecord(category), store::UnitRecord{"1", "Full category", "4"}));
     for (int s = 0; s < kRows; ++s) {
       const std::string factor = s == 0 ? "1" : std::to_string(1.2345678901234 * (s + 1) * (s % 5 + 1));
-      file.Write(store::UnitSlotRecord(category, s),
-                 store::UnitRecord{"1", "Unit " + std::to_string(s), factor});
+      bench::Required(file.Write(store::UnitSlotRecord(category, s),
+                                 store::UnitRecord{"1", "Unit " + std::to_string(s), factor}));
     }
   }
 }

@@ -76,8 +76,9 @@ void CustomToolBar::Save() {
     names[g] = ui::ToStd(m_names[g]->text());
   }
   if (const store::Status saved = SaveGroupNames(m_file, names); !saved) {
-    ui::ShowMessage(
-        this, QStringLiteral("The group names could not be saved.\n%1").arg(ui::FromStd(saved.message())));
+    ui::ShowMessage(this,
+                    QStringLiteral("The group names could not be saved.\n%1\n\n(%2)")
+                        .arg(ui::FromStd(store::SaveFailureAdvice(saved)), ui::FromStd(saved.message())));
     return;
   }
   CloseWindow();

@@ -5,6 +5,7 @@
 #include <QColor>
 #include <QDesktopServices>
 #include <QDir>
+#include <QFile>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMetaObject>
@@ -24,6 +25,7 @@
 #include "converter/general_converter.h"
 #include "info/frm_info.h"
 #include "info/physical_constants.h"
+#include "store/record_writes.h"
 #include "tools/frm_loan.h"
 #include "tools/frm_solution.h"
 #include "tools/frm_temperature.h"
@@ -84,6 +86,22 @@ constexpr RuleSpec kRules[] = {
 };
 
 constexpr int kToolbarHeightTwips = 1290;
+
+QString JournalFailureText(const store::Status& failure, const std::string& dataFile) {
+  const QString journal = QFile::decodeName((dataFile + "-journal").c_str());
+  // Only a journal of this file that could not be played back holds old records.
+  const QString what =
+      failure.kind() == store::Status::Kind::JournalPending
+          ? QStringLiteral(
+                "A save that was cut off could not be undone: %1.\n\nThe data file %2 was kept as it "
+                "is, and the journal %3 beside it still holds the records as they were before that "
+                "save. Do not delete the journal.")
+          : QStringLiteral("The journal %3 cannot be used: %1.\n\nThe data file %2 was kept as it is.");
+  return what.arg(QString::fromStdString(failure.message()), QFile::decodeName(dataFile.c_str()), journal) +
+         QStringLiteral(
+             "\n\nVerimund goes on, reading the data file, but cannot save anything until the journal "
+             "can be played back or removed; it tries again before every save and at every start.");
+}
 
 // The toolbar panel paints its rules itself: cheaper at start than three more widgets.
 // Tab and the arrow keys go round its buttons only; F6 leads out of it.
@@ -213,7 +231,15 @@ std::unique_ptr<MDIForm1> MDIForm1::Start(const QString& dataFilePath) {
     }
     return nullptr;
   }
-  const auto header = file.Read<store::HeaderRecord>(store::kHeaderRecord);
+  // A save that a crash cut off is undone before anything is read. Should that fail,
+  // the program still opens, since the store refuses every write until the journal is
+  // played back, and retries it before each save: nothing can be lost, and what is
+  // shown can still be converted and copied.
+  if (const store::Status recovered = store::RecoverJournal(file); !recovered) {
+    ui::ShowMessage(nullptr, JournalFailureText(recovered, file.Path()));
+  }
+  const store::RecordBlock start = file.ReadRecords(store::kHeaderRecord, kStartUpRecords);
+  const auto header = start.Read<store::HeaderRecord>(store::kHeaderRecord);
   if (!header.ok() || !store::HasSignature(header.record)) {
     ui::ShowMessage(nullptr, QStringLiteral("The Data File Is Missing!!!"));
     // The program ends here whatever the closing and deleting say; a file with content
@@ -223,9 +249,9 @@ std::unique_ptr<MDIForm1> MDIForm1::Start(const QString& dataFilePath) {
     return nullptr;
   }
   // A position that cannot be read is 0, 0, which the restoring then checks like any other.
-  window->m_windowRecord = file.Read<store::WindowRecord>(store::kWindowRecord).record;
+  window->m_windowRecord = start.Read<store::WindowRecord>(store::kWindowRecord).record;
   window->RestorePosition();
-  window->ReloadMDIForm1();
+  window->ReloadCaptions(start);
   window->m_groupButtons[0]->setEnabled(false);
   // Where the window system tells the frame on creation, the size is right at once.
   window->create();
@@ -319,20 +345,30 @@ int MDIForm1::CurrentCategory() const { return m_currentCategory; }
 QPushButton* MDIForm1::GroupButton(int group) { return m_groupButtons.at(group - 1); }
 QPushButton* MDIForm1::CategoryButton(int position) { return m_categoryButtons.at(position - 1); }
 
-// A caption that cannot be read shows empty, and the others still load.
 void MDIForm1::ReloadMDIForm1() {
+  ReloadCaptions(m_dataFile.ReadRecords(store::kHeaderRecord, kStartUpRecords));
+}
+
+// A caption that cannot be read shows empty, and the others still load.
+void MDIForm1::ReloadCaptions(const store::RecordBlock& block) {
   GroupNames names;
-  static_cast<void>(LoadGroupNames(m_dataFile, names));
+  static_cast<void>(LoadGroupNames(block, names));
   for (int g = 1; g <= store::kGroupCount; ++g) {
     GroupButton(g)->setText(ui::FromStd(names[static_cast<std::size_t>(g - 1)]));
   }
   m_currentGroup = 1;
-  SetCategoryCaptions(1);
+  CategoryTitles titles;
+  static_cast<void>(LoadCategoryTitles(block, 1, titles));
+  ShowCategoryCaptions(titles);
 }
 
 void MDIForm1::SetCategoryCaptions(int group) {
   CategoryTitles titles;
-  static_cast<void>(LoadCategoryTitles(m_dataFile, group, titles));  // as ReloadMDIForm1
+  static_cast<void>(LoadCategoryTitles(m_dataFile, group, titles));  // as ReloadCaptions
+  ShowCategoryCaptions(titles);
+}
+
+void MDIForm1::ShowCategoryCaptions(const CategoryTitles& titles) {
   for (int k = 1; k <= store::kCategoriesPerGroup; ++k) {
     CategoryButton(k)->setText(ui::FromStd(titles[static_cast<std::size_t>(k - 1)]));
   }

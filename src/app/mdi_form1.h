@@ -9,6 +9,7 @@
 #include <functional>
 #include <memory>
 
+#include "app/toolbar_captions.h"
 #include "app/window_position.h"
 #include "store/data_file.h"
 #include "store/records.h"
@@ -79,6 +80,9 @@ class MDIForm1 : public QMainWindow {
   void SavePosition();
   void DiscardConverter();
   void SetCategoryCaptions(int group);
+  // The group names and group 1's titles from a block holding records 1 to 601.
+  void ReloadCaptions(const store::RecordBlock& block);
+  void ShowCategoryCaptions(const CategoryTitles& titles);
   // The category's button follows the converter's title while the category's group
   // is the current one.
   void ShowCategoryTitle(int category, const QString& title);

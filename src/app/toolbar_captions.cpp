@@ -9,11 +9,11 @@ namespace app {
 namespace {
 
 // Reads the Name of each record into `names`, in order; see LoadGroupNames.
-store::Status LoadNames(const store::DataFile& file, std::span<const store::RecordNumber> records,
+store::Status LoadNames(const store::RecordBlock& block, std::span<const store::RecordNumber> records,
                         std::span<std::string> names) {
   store::Status first = store::Status::Ok();
   for (std::size_t i = 0; i < records.size(); ++i) {
-    auto read = file.Read<store::UnitRecord>(records[i]);
+    auto read = block.Read<store::UnitRecord>(records[i]);
     if (!read.ok() && first.ok()) {
       first = read.status;
     }
@@ -30,18 +30,35 @@ std::array<store::RecordNumber, store::kGroupCount> GroupNameRecords() {
   return records;
 }
 
+std::array<store::RecordNumber, store::kCategoriesPerGroup> CategoryTitleRecords(int group) {
+  std::array<store::RecordNumber, store::kCategoriesPerGroup> records{};
+  for (int k = 1; k <= store::kCategoriesPerGroup; ++k) {
+    records[static_cast<std::size_t>(k - 1)] = store::CategoryTitleRecord(store::CategoryNumber(group, k));
+  }
+  return records;
+}
+
+store::RecordBlock ReadGroupNameBlock(const store::DataFile& file) {
+  return file.ReadRecords(store::GroupNameRecord(1), store::kGroupCount);
+}
+
 }  // namespace
 
+store::Status LoadGroupNames(const store::RecordBlock& block, GroupNames& names) {
+  return LoadNames(block, GroupNameRecords(), names);
+}
+
 store::Status LoadGroupNames(const store::DataFile& file, GroupNames& names) {
-  return LoadNames(file, GroupNameRecords(), names);
+  return LoadGroupNames(ReadGroupNameBlock(file), names);
 }
 
 store::Status SaveGroupNames(store::DataFile& file, const GroupNames& names) {
+  const store::RecordBlock block = ReadGroupNameBlock(file);
   std::vector<store::RecordImage> images;
   images.reserve(names.size());
   const auto records = GroupNameRecords();
   for (std::size_t i = 0; i < records.size(); ++i) {
-    auto read = file.Read<store::UnitRecord>(records[i]);
+    auto read = block.Read<store::UnitRecord>(records[i]);
     if (!read.ok()) {
       return read.status;
     }
@@ -51,12 +68,14 @@ store::Status SaveGroupNames(store::DataFile& file, const GroupNames& names) {
   return store::WriteRecords(file, images);
 }
 
+store::Status LoadCategoryTitles(const store::RecordBlock& block, int group, CategoryTitles& titles) {
+  return LoadNames(block, CategoryTitleRecords(group), titles);
+}
+
 store::Status LoadCategoryTitles(const store::DataFile& file, int group, CategoryTitles& titles) {
-  std::array<store::RecordNumber, store::kCategoriesPerGroup> records{};
-  for (int k = 1; k <= store::kCategoriesPerGroup; ++k) {
-    records[static_cast<std::size_t>(k - 1)] = store::CategoryTitleRecord(store::CategoryNumber(group, k));
-  }
-  return LoadNames(file, records, titles);
+  const auto records = CategoryTitleRecords(group);
+  return LoadCategoryTitles(file.ReadRecords(records.front(), records.back() - records.front() + 1), group,
+                            titles);
 }
 
 }  // namespace app

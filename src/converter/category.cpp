@@ -117,10 +117,13 @@ store::UnitRecord SlotRecord(CheckState check, std::string name, std::string fac
   return {std::to_string(static_cast<int>(check)), std::move(name), std::move(factor)};
 }
 
-store::Status LoadCategorySlots(const store::DataFile& file, int category, CategorySlots& units) {
+namespace {
+
+// Fills the slots from a block that holds them; see LoadCategorySlots.
+store::Status SlotsFrom(const store::RecordBlock& block, int category, CategorySlots& units) {
   store::Status first = store::Status::Ok();
   for (int s = 0; s < kRowCount; ++s) {
-    auto read = file.Read<store::UnitRecord>(store::UnitSlotRecord(category, s));
+    auto read = block.Read<store::UnitRecord>(store::UnitSlotRecord(category, s));
     if (!read.ok() && first.ok()) {
       first = read.status;
     }
@@ -129,13 +132,20 @@ store::Status LoadCategorySlots(const store::DataFile& file, int category, Categ
   return first;
 }
 
+}  // namespace
+
+store::Status LoadCategorySlots(const store::DataFile& file, int category, CategorySlots& units) {
+  return SlotsFrom(file.ReadRecords(store::UnitSlotRecord(category, 0), kRowCount), category, units);
+}
+
 store::Status LoadCategory(const store::DataFile& file, int category, store::UnitRecord& title,
                            CategorySlots& units) {
-  auto read = file.Read<store::UnitRecord>(store::CategoryTitleRecord(category));
+  const store::RecordBlock block = file.ReadRecords(store::CategoryTitleRecord(category), 1 + kRowCount);
+  auto read = block.Read<store::UnitRecord>(store::CategoryTitleRecord(category));
   if (read.ok()) {
     title = std::move(read.record);
   }
-  store::Status slotsRead = LoadCategorySlots(file, category, units);
+  store::Status slotsRead = SlotsFrom(block, category, units);
   return read.ok() ? slotsRead : read.status;
 }
 

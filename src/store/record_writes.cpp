@@ -159,8 +159,8 @@ Status RecoverJournal(DataFile& file) {
     file.m_journalPending = true;
     return Status::Failure(Kind::JournalPending,
                            cause.message() +
-                               "; the data file may hold a save that was cut off, and nothing is "
-                               "written to it until the journal is played back");
+                               "; an earlier save could not be finished, and nothing is written to "
+                               "the data file until its journal is played back");
   };
 
   // At start-up the folder is not open yet, and no journal is the usual case: one

@@ -45,4 +45,23 @@ class [[nodiscard]] Status {
   std::string m_message;
 };
 
+// What a failed save means for the user's edits, as the closing sentences of the
+// window's message: a file that was replaced can never take this run's saves, a
+// pending journal blocks every save until it is played back, and any other failure
+// left the file as it was, so trying again may work.
+inline std::string SaveFailureAdvice(const Status& status) {
+  switch (status.kind()) {
+    case Status::Kind::Replaced:
+      return "The data file was moved, replaced or deleted while Verimund was running, so nothing was "
+             "saved, and nothing can be saved in this run. Your changes are still on screen: note "
+             "them, then start Verimund again to work with the data file that is there now.";
+    case Status::Kind::JournalPending:
+      return "An earlier save, or this one, could not be finished: the records it changed wait in the "
+             "journal beside the data file to be put back, and nothing can be saved until they are. "
+             "Your changes are still on screen.";
+    default:
+      return "The data file was left as it was. Your changes are still on screen; you can try again.";
+  }
+}
+
 }  // namespace store

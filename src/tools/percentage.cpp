@@ -50,8 +50,9 @@ void RecomputePercentages(PercentageFigures& figures, std::string_view pattern,
 
 store::Status LoadRecipe(const store::DataFile& file, Recipe& recipe) {
   store::Status first = store::Status::Ok();
+  const store::RecordBlock block = file.ReadRecords(store::kSheetTitleRecord, 1 + store::kComponentCount);
   const auto read = [&](store::RecordNumber number, std::string& name, std::string& value) {
-    const store::ReadResult<store::UnitRecord> result = file.Read<store::UnitRecord>(number);
+    const store::ReadResult<store::UnitRecord> result = block.Read<store::UnitRecord>(number);
     if (!result.ok()) {
       if (first.ok()) {
         first = result.status;

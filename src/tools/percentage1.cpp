@@ -225,7 +225,8 @@ void Percentage1::Load() {
 void Percentage1::Save() {
   if (store::Status saved = SaveRecipe(m_dataFile, Entries()); !saved) {
     ui::ShowMessage(this,
-                    QStringLiteral("The recipe could not be saved.\n%1").arg(ui::FromStd(saved.message())));
+                    QStringLiteral("The recipe could not be saved.\n%1\n\n(%2)")
+                        .arg(ui::FromStd(store::SaveFailureAdvice(saved)), ui::FromStd(saved.message())));
   }
 }
 

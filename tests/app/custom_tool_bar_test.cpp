@@ -53,7 +53,7 @@ TEST(GroupNamesDialog, OpensOnceCentredWithTheCurrentCaptions) {
   Fixture f;
   ASSERT_NE(f.dialog, nullptr);
   // 4245 x 4335 twips inside the frame: OK and Cancel lie within it, Command3 below.
-  QTRY_COMPARE(f.dialog->size(), QSize(283, 289));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return f.dialog->size() == QSize(283, 289); }));
   EXPECT_LE(f.Button("Command1")->geometry().bottom(), f.dialog->height());
   EXPECT_GT(f.Button("Command3")->geometry().top(), f.dialog->height());
   EXPECT_EQ(f.Frame()->windowTitle(), "Setup Group Button");

@@ -234,7 +234,7 @@ TEST(MainWindow, ClosingStoresThePositionAndKeepsTheRestOfTheRecord) {
     auto window = StartOn(data);
     ASSERT_NE(window, nullptr);
     window->move(c.movedTo);
-    QTRY_COMPARE(window->pos(), c.movedTo);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return window->pos() == c.movedTo; }));
     QSignalSpy closed(window.get(), &app::MDIForm1::Closed);
     EXPECT_TRUE(window->close());
     EXPECT_EQ(closed.count(), 1);
@@ -286,14 +286,14 @@ TEST(MainWindow, KeepsItsSizeAndIsNeverMaximised) {
   EXPECT_EQ(window->frameGeometry().size(), QSize(640, 480));
 
   window->showMaximized();
-  QTRY_VERIFY(!window->isMaximized());
+  ASSERT_TRUE(QTest::qWaitFor([&] { return !window->isMaximized(); }));
   EXPECT_EQ(window->frameGeometry().size(), QSize(640, 480));
   EXPECT_EQ(window->pos(), place);
 
   window->showMinimized();
-  QTRY_VERIFY(window->isMinimized());
+  ASSERT_TRUE(QTest::qWaitFor([&] { return window->isMinimized(); }));
   window->showNormal();
-  QTRY_VERIFY(!window->isMinimized());
+  ASSERT_TRUE(QTest::qWaitFor([&] { return !window->isMinimized(); }));
   EXPECT_EQ(window->frameGeometry().size(), QSize(640, 480));
 }
 

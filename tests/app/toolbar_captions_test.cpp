@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "support/failing_reads.h"
 #include "support/file_size_limit.h"
 #include "support/temp_data_file.h"
 
@@ -26,6 +27,35 @@ TEST(ToolbarCaptions, GroupNamesAndTitlesLoadTrimmedAndEmptyPastTheEnd) {
   EXPECT_EQ(titles[2], "");
 }
 
+// A caption that cannot be read shows empty; the others still load.
+TEST(ToolbarCaptions, ACaptionThatCannotBeReadIsEmptyAndTheOthersLoad) {
+  TempDataFile data;
+  store::DataFile file;
+  ASSERT_TRUE(file.Open(data.Path()).ok());
+  app::GroupNames names;
+  names.fill("stale");
+  app::CategoryTitles titles;
+  titles.fill("stale");
+  store::Status namesRead = store::Status::Ok();
+  store::Status titlesRead = store::Status::Ok();
+  {
+    const testing_support::FailingFirstReads failing;
+    namesRead = app::LoadGroupNames(file, names);
+  }
+  {
+    const testing_support::FailingFirstReads failing;
+    titlesRead = app::LoadCategoryTitles(file, 3, titles);
+  }
+  EXPECT_EQ(namesRead.kind(), store::Status::Kind::Io);
+  EXPECT_EQ(names[0], "");
+  EXPECT_EQ(names[1], "Group 2");
+  EXPECT_EQ(names[7], "Group 8");
+  EXPECT_EQ(titlesRead.kind(), store::Status::Kind::Io);
+  EXPECT_EQ(titles[0], "");
+  EXPECT_EQ(titles[1], "Title 26");
+  EXPECT_EQ(titles[11], "Title 36");
+}
+
 TEST(ToolbarCaptions, SavingNamesKeepsTheRestOfEachRecordAndCutsTheName) {
   TempDataFile data;
   store::DataFile file;
@@ -40,8 +70,6 @@ TEST(ToolbarCaptions, SavingNamesKeepsTheRestOfEachRecordAndCutsTheName) {
   EXPECT_EQ(data.Read<store::UnitRecord>(42), (store::UnitRecord{"1", std::string(36, 'n'), "kept"}));
 }
 
-// A save stops at the first record it cannot write and says which; the names after it
-// keep their records.
 // A save the disk cannot take fails whole: every name on disk stays as it was.
 TEST(ToolbarCaptions, AFailedSaveOfTheNamesLeavesThemAsTheyWere) {
   TempDataFile data;

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "support/failing_reads.h"
 #include "support/file_size_limit.h"
 #include "support/temp_data_file.h"
 
@@ -158,6 +159,27 @@ TEST_F(CategoryRecords, SlotsPastTheEndOfTheFileLoadAsHidden) {
   EXPECT_EQ(units[3].Name, "unit 3");
   EXPECT_EQ(units[4], store::UnitRecord{});
   EXPECT_EQ(ShownSlots(units, kUs), (std::vector<int>{0, 1, 2, 3}));
+}
+
+// A title that cannot be read stays as it was; so does a slot, read as hidden, and the
+// rest still load.
+TEST_F(CategoryRecords, ARecordThatCannotBeReadLeavesTheRestLoaded) {
+  ASSERT_TRUE(SaveCategory(m_file, 2, TitleRecord("Area", "Sci 2"), Numbered()).ok());
+  store::UnitRecord title{"1", "as it was", ""};
+  CategorySlots units;
+  {
+    const testing_support::FailingFirstReads failing;
+    EXPECT_EQ(LoadCategory(m_file, 2, title, units).kind(), store::Status::Kind::Io);
+  }
+  EXPECT_EQ(title.Name, "as it was");
+  EXPECT_EQ(units, Numbered());
+  {
+    const testing_support::FailingFirstReads failing;
+    EXPECT_EQ(LoadCategorySlots(m_file, 2, units).kind(), store::Status::Kind::Io);
+  }
+  EXPECT_EQ(units[0], store::UnitRecord{});
+  EXPECT_EQ(units[1].Name, "unit 1");
+  EXPECT_EQ(units[31].Name, "unit 31");
 }
 
 // A save the disk cannot take fails whole: title and slots on disk stay as they were.

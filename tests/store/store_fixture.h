@@ -2,19 +2,17 @@
 
 #include <grp.h>
 #include <gtest/gtest.h>
-#include <stdlib.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <filesystem>
-#include <fstream>
 #include <functional>
-#include <iterator>
 #include <string>
 #include <vector>
 
 #include "store/records.h"
+#include "support/temp_folder.h"
 
 namespace store_testing {
 
@@ -23,33 +21,21 @@ namespace fs = std::filesystem;
 // A fresh folder holding "Vrmd98.vrm", removed afterwards.
 class StoreFolder {
  public:
-  StoreFolder() {
-    std::string pattern = (fs::temp_directory_path() / "vrm_store_XXXXXX").string();
-    m_dir = ::mkdtemp(pattern.data());
-    m_path = (m_dir / "Vrmd98.vrm").string();
-  }
-  ~StoreFolder() {
-    fs::permissions(m_dir, fs::perms::owner_all, fs::perm_options::add);
-    fs::remove_all(m_dir);
-  }
-  StoreFolder(const StoreFolder&) = delete;
-  StoreFolder& operator=(const StoreFolder&) = delete;
+  StoreFolder() : m_path((m_folder.Path() / "Vrmd98.vrm").string()) {}
 
-  const fs::path& Dir() const { return m_dir; }
+  const fs::path& Dir() const { return m_folder.Path(); }
   const std::string& Path() const { return m_path; }
   std::string JournalPath() const { return m_path + "-journal"; }
 
   void Write(const std::string& bytes, const std::string& path = {}) const {
-    std::ofstream out(path.empty() ? m_path : path, std::ios::binary | std::ios::trunc);
-    out << bytes;
+    testing_support::SetFileContent(path.empty() ? m_path : path, bytes);
   }
   std::string Read(const std::string& path = {}) const {
-    std::ifstream in(path.empty() ? m_path : path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), {}};
+    return testing_support::FileContent(path.empty() ? m_path : path);
   }
 
  private:
-  fs::path m_dir;
+  testing_support::TempFolder m_folder;
   std::string m_path;
 };
 

@@ -3,8 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <string>
 #include <string_view>
 
@@ -34,15 +32,8 @@ class TempDataFile {
   const std::string& Path() const { return m_path; }
   std::string Folder() const { return m_folder.Path().string(); }
 
-  std::string Content() const {
-    std::ifstream in(m_path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), {}};
-  }
-  void SetContent(std::string_view bytes) const {
-    std::ofstream out(m_path, std::ios::binary | std::ios::trunc);
-    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-    EXPECT_TRUE(out.good()) << "cannot write " << m_path;
-  }
+  std::string Content() const { return FileContent(m_path); }
+  void SetContent(std::string_view bytes) const { SetFileContent(m_path, bytes); }
   void Remove() const { std::filesystem::remove(m_path); }
 
   template <typename Record>

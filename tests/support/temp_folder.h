@@ -5,7 +5,10 @@
 #include <stdlib.h>
 
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <string>
+#include <string_view>
 
 namespace testing_support {
 
@@ -21,7 +24,10 @@ class TempFolder {
     m_path = pattern;
   }
   ~TempFolder() {
-    std::error_code ignored;  // a test that made its folder read-only has reported it already
+    // A test may have made the folder read-only; whatever still fails was reported already.
+    std::error_code ignored;
+    std::filesystem::permissions(m_path, std::filesystem::perms::owner_all,
+                                 std::filesystem::perm_options::add, ignored);
     std::filesystem::remove_all(m_path, ignored);
   }
   TempFolder(const TempFolder&) = delete;
@@ -32,5 +38,19 @@ class TempFolder {
  private:
   std::filesystem::path m_path;
 };
+
+// The whole content of a file; empty when there is none.
+inline std::string FileContent(const std::filesystem::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), {}};
+}
+
+// Makes the file hold exactly `bytes`; a write that fails fails the test.
+inline void SetFileContent(const std::filesystem::path& path, std::string_view bytes) {
+  std::ofstream out(path, std::ios::binary | std::ios::trunc);
+  out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+  out.close();
+  EXPECT_TRUE(out.good()) << "cannot write " << path;
+}
 
 }  // namespace testing_support

@@ -16,6 +16,7 @@
 
 #include "support/accessible_names.h"
 #include "support/find_control.h"
+#include "support/full_disk.h"
 #include "support/message_catcher.h"
 #include "support/temp_data_file.h"
 #include "ui/twips.h"
@@ -250,17 +251,20 @@ TEST_F(FunClockTest, TheCloseBoxSavesWhatWasTypedCutToTheFields) {
 }
 
 TEST_F(FunClockTest, AFailedSaveIsReportedOnceAndTheWindowStillCloses) {
-  ASSERT_TRUE(m_file.Open("/dev/full").ok());  // every write fails: no space left
-  auto* clock = new tools::FunClock(m_file);
-  m_area.addSubWindow(clock)->show();
+  tools::FunClock* clock = Open({"Ada", "", ""});
+  QTest::keyClicks(Find<QPlainTextEdit>(*clock, "txtName"), " King");
   testing_support::MessageCatcher catcher;
   const QStringList& messages = catcher.titled;
-  QTest::mouseClick(Find<QPushButton>(*clock, "cmdClose"), Qt::LeftButton);
+  {
+    const testing_support::FullDisk full;
+    QTest::mouseClick(Find<QPushButton>(*clock, "cmdClose"), Qt::LeftButton);
+  }
   ASSERT_EQ(messages.size(), 1);
   EXPECT_TRUE(messages[0].startsWith("Verimund 98|")) << messages[0].toStdString();
   EXPECT_TRUE(messages[0].contains("could not be saved")) << messages[0].toStdString();
   EXPECT_TRUE(messages[0].contains("No space left")) << messages[0].toStdString();
   EXPECT_TRUE(m_area.subWindowList().isEmpty());
+  EXPECT_EQ(Saved().PersonName, "Ada");
 }
 
 TEST_F(FunClockTest, ScreenReadersHearTheThreeEntriesAndTheButtons) {

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "support/failing_reads.h"
 #include "support/full_disk.h"
 #include "support/temp_data_file.h"
 
@@ -108,6 +109,23 @@ TEST_F(RecipeFile, SavedRecipeLoadsBackCutToItsFields) {
   // Records 2 to 26 only: the signature before them is untouched.
   EXPECT_EQ(m_file.Read<store::HeaderRecord>(store::kHeaderRecord).record.Signature, "VRMD9803");
   EXPECT_EQ(m_file.Read<store::UnitRecord>(27).record, store::UnitRecord{});
+}
+
+// A record that cannot be read leaves its texts as they were; the rest still load.
+TEST_F(RecipeFile, ARecordThatCannotBeReadKeepsItsTextsAndTheRestLoad) {
+  tools::Recipe saved;
+  saved.title = "Bread";
+  saved.names.fill("Flour");
+  ASSERT_TRUE(tools::SaveRecipe(m_file, saved).ok());
+  tools::Recipe loaded;
+  loaded.title = "as it was";
+  {
+    const testing_support::FailingFirstReads failing;
+    EXPECT_EQ(tools::LoadRecipe(m_file, loaded).kind(), store::Status::Kind::Io);
+  }
+  EXPECT_EQ(loaded.title, "as it was");
+  EXPECT_EQ(loaded.names[0], "Flour");
+  EXPECT_EQ(loaded.names[23], "Flour");
 }
 
 // A save the disk cannot take fails whole: the recipe on disk stays as it was.

@@ -70,7 +70,7 @@ TEST(ShowChild, PlacesAndSizesTheFrameFromTheDesign) {
   QMdiSubWindow* frame = ui::ShowChild(area, centred, QSize(9600, 7200));
   // The controls' area has the designed 3000 x 2000 twips; title bar and border come on
   // top, and the whole is centred: (9600 - outer width) / 2, (7200 - 2000 - outer height) / 2.
-  QTRY_COMPARE(centred->size(), QSize(200, 133));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return centred->size() == QSize(200, 133); }));
   const QSize outer = frame->size();
   EXPECT_GT(outer.height(), 133);
   EXPECT_EQ(frame->pos(),
@@ -84,7 +84,7 @@ TEST(ShowChild, PlacesAndSizesTheFrameFromTheDesign) {
       {"Plain", 9825, 6045, ui::ChildWindowDesign::Frame::None, ui::ChildWindowDesign::Placement::TopLeft});
   QMdiSubWindow* plain = ui::ShowChild(area, converterLike, QSize(9600, 7200));
   EXPECT_EQ(plain->geometry(), QRect(0, 0, 655, 403));
-  QTRY_COMPARE(converterLike->geometry(), QRect(0, 0, 655, 403));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return converterLike->geometry() == QRect(0, 0, 655, 403); }));
   EXPECT_TRUE(plain->windowFlags() & Qt::FramelessWindowHint);
 }
 
