@@ -5,6 +5,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPixmap>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -77,6 +78,8 @@ QWidget* Create(const ControlSpec& control, const QString& text, QWidget& parent
       combo->setEditText(text);
       return combo;
     }
+    case Kind::List:
+      return new QListWidget(&parent);
     case Kind::Button: {
       auto* button = new QPushButton(text, &parent);
       if (control.look & kDefault) {
@@ -115,8 +118,8 @@ void Colour(QWidget& widget, const ControlSpec& control) {
     return;
   }
   QPalette palette = widget.palette();
-  const bool isBox =
-      control.kind == Kind::Box || control.kind == Kind::MultiLineBox || control.kind == Kind::Combo;
+  const bool isBox = control.kind == Kind::Box || control.kind == Kind::MultiLineBox ||
+                     control.kind == Kind::Combo || control.kind == Kind::List;
   if (control.paper != kSystemColour) {
     const QColor paper(static_cast<QRgb>(control.paper));
     palette.setColor(isBox ? QPalette::Base : QPalette::Window, paper);
