@@ -1,10 +1,18 @@
 // Finding a unit over the whole shipped catalogue, and reading the catalogue into the
 // index. Each is timed in turns with a floor over the same data in the same run: a
 // keystroke's query against a plain case-sensitive substring scan of the same names,
-// the reading against reading the same records as raw bytes. The counters give both
-// figures, their ratio and the target.
+// the reading against reading the same records as raw bytes. The Find Unit window
+// itself: opening it (reading every category) against opening an empty form of the
+// same design, and a keystroke in its box against the query alone. The counters give
+// both figures, their ratio and the target.
 #include <benchmark/benchmark.h>
 #include <unistd.h>
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMdiArea>
 
 #include <chrono>
 #include <cstdlib>
@@ -16,9 +24,12 @@
 #include <vector>
 
 #include "catalogue_source.h"
+#include "converter/find_unit.h"
 #include "converter/unit_search.h"
 #include "data_file_image.h"
 #include "store/data_file.h"
+#include "ui/child_form.h"
+#include "ui/control_spec.h"
 
 namespace {
 
@@ -174,7 +185,79 @@ void BM_LoadUnitIndex(benchmark::State& state) {
       state, {"raw_ms", "load_ms", 1e3, 20, "target_ms"}, [&file] { ReadRaw(file); }, load);
 }
 
+// The main window's client area, shown, where the Find window opens.
+QMdiArea& Area() {
+  static QMdiArea* area = [] {
+    auto* shown = new QMdiArea;
+    shown->resize(640, 394);
+    shown->show();
+    QApplication::processEvents();
+    return shown;
+  }();
+  return *area;
+}
+
+constexpr QSize kMainTwips{9600, 7200};
+
+// Shows `form` as the frame shows a child window, lets it paint, and closes it.
+void OpenAndClose(ui::ChildForm* form) {
+  ui::ShowChild(Area(), form, kMainTwips);
+  QApplication::processEvents();
+  form->CloseWindow();
+  QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+void BM_OpenFindUnit(benchmark::State& state) {
+  const store::DataFile& file = ShippedFile().File();
+  const auto empty = [] {
+    auto* form = new ui::ChildForm({.caption = QStringLiteral("Find Unit"),
+                                    .widthTwips = 5400,
+                                    .heightTwips = 4440,
+                                    .frame = ui::ChildWindowDesign::Frame::Fixed,
+                                    .placement = ui::ChildWindowDesign::Placement::Centred});
+    const ui::ControlSpec controls[] = {{"Text1", ui::Kind::Box, 120, 390, 5160, 315},
+                                        {"List1", ui::Kind::List, 120, 780, 5160, 2940}};
+    ui::BuildControls(*form, controls);
+    OpenAndClose(form);
+  };
+  InTurns(state, {"empty_form_ms", "open_ms", 1e3, 20, "target_ms"}, empty,
+          [&file] { OpenAndClose(new converter::FindUnit(file)); });
+}
+
+void BM_FindUnitWindowKeystroke(benchmark::State& state) {
+  const store::DataFile& file = ShippedFile().File();
+  auto* form = new converter::FindUnit(file);
+  ui::ShowChild(Area(), form, kMainTwips);
+  auto& box = ui::ControlNamed<QLineEdit>(*form, "Text1");
+  auto& list = ui::ControlNamed<QListWidget>(*form, "List1");
+  QApplication::processEvents();
+  converter::UnitSearch search;
+  if (!search.Load(file, kUs).ok()) {
+    state.SkipWithError("the shipped file cannot be read");
+    return;
+  }
+  std::size_t turn = 0;
+  const auto typed = [&turn] { return kTyped[turn % std::size(kTyped)]; };
+  InTurns(
+      state, {"query_us", "keystroke_us", 1e6, 1000, "target_us"},
+      [&] { benchmark::DoNotOptimize(search.Find(typed()).data()); },
+      [&] {
+        // The text before its last letter, then the letter as the user types it.
+        const QString text = QString::fromUtf8(typed());
+        box.setText(text.chopped(1));
+        QKeyEvent key(QEvent::KeyPress, Qt::Key_A, Qt::NoModifier, text.right(1));
+        QApplication::sendEvent(&box, &key);
+        QApplication::processEvents();
+        benchmark::DoNotOptimize(list.count());
+        ++turn;
+      });
+  form->CloseWindow();
+  QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
 BENCHMARK(BM_FindUnitKeystroke)->UseManualTime()->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_LoadUnitIndex)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_OpenFindUnit)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FindUnitWindowKeystroke)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
 }  // namespace
