@@ -11,7 +11,7 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
-#include <QListWidget>
+#include <QListView>
 #include <QMdiArea>
 
 #include <chrono>
@@ -229,7 +229,7 @@ void BM_FindUnitWindowKeystroke(benchmark::State& state) {
   auto* form = new converter::FindUnit(file);
   ui::ShowChild(Area(), form, kMainTwips);
   auto& box = ui::ControlNamed<QLineEdit>(*form, "Text1");
-  auto& list = ui::ControlNamed<QListWidget>(*form, "List1");
+  auto& list = ui::ControlNamed<QListView>(*form, "List1");
   QApplication::processEvents();
   converter::UnitSearch search;
   if (!search.Load(file, kUs).ok()) {
@@ -248,7 +248,7 @@ void BM_FindUnitWindowKeystroke(benchmark::State& state) {
         QKeyEvent key(QEvent::KeyPress, Qt::Key_A, Qt::NoModifier, text.right(1));
         QApplication::sendEvent(&box, &key);
         QApplication::processEvents();
-        benchmark::DoNotOptimize(list.count());
+        benchmark::DoNotOptimize(list.model()->rowCount());
         ++turn;
       });
   form->CloseWindow();

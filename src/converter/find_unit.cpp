@@ -4,7 +4,8 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListWidget>
+#include <QListView>
+#include <QStringListModel>
 
 #include "ui/control_spec.h"
 #include "ui/control_text.h"
@@ -50,32 +51,36 @@ bool MovesInList(const QKeyEvent& key) {
 FindUnit::FindUnit(const store::DataFile& file) : ChildForm(kDesign), m_file(file) {
   ui::BuildControls(*this, kControls);
   m_box = &ui::ControlNamed<QLineEdit>(*this, "Text1");
-  m_list = &ui::ControlNamed<QListWidget>(*this, "List1");
+  m_list = &ui::ControlNamed<QListView>(*this, "List1");
+  m_lines = new QStringListModel(this);
+  m_list->setModel(m_lines);
   m_status = &ui::ControlNamed<QLabel>(*this, "Label2");
   m_box->setAccessibleName(tr("Unit name to find"));
   m_list->setAccessibleName(tr("Units found"));
   m_status->setTextFormat(Qt::PlainText);
+  // One line each: the list then lays out a thousand lines at a keystroke without
+  // measuring every one.
+  m_list->setUniformItemSizes(true);
   ui::SetTabStops({m_box, m_list});
   m_box->setFocusPolicy(Qt::StrongFocus);
   m_list->setFocusPolicy(Qt::StrongFocus);
   m_box->installEventFilter(this);
   m_list->installEventFilter(this);
   connect(m_box, &QLineEdit::textChanged, this, &FindUnit::List);
-  connect(m_list, &QListWidget::itemDoubleClicked, this, &FindUnit::Choose);
+  connect(m_list, &QListView::doubleClicked, this, &FindUnit::Choose);
   Reload();
   m_box->setFocus();
 }
 
 void FindUnit::Reload() {
-  const QListWidgetItem* current = m_list->currentItem();
-  const QString currentLine = current != nullptr ? current->text() : QString();
+  const int current = CurrentRow();
+  const QString currentLine = current >= 0 ? m_lines->stringList().at(current) : QString();
   const store::Status read = m_search.Load(m_file, ui::SystemRegional());
   m_readFailure =
       read.ok() ? QString() : tr("Some units could not be read: %1.").arg(ui::FromStd(read.message()));
   List();
-  if (const auto same = m_list->findItems(currentLine, Qt::MatchExactly);
-      !currentLine.isEmpty() && !same.isEmpty()) {
-    m_list->setCurrentItem(same.front());
+  if (const qsizetype same = m_lines->stringList().indexOf(currentLine); current >= 0 && same >= 0) {
+    m_list->setCurrentIndex(m_lines->index(static_cast<int>(same)));
   }
 }
 
@@ -87,12 +92,14 @@ void FindUnit::SayConfiguring() {
 void FindUnit::List() {
   const QString typed = m_box->text();
   m_found = m_search.Find(ui::ToStd(typed));
-  m_list->clear();
+  QStringList lines;
+  lines.reserve(static_cast<qsizetype>(m_found.size()));
   for (const FoundUnit& unit : m_found) {
-    m_list->addItem(ui::FromStd(unit.display));
+    lines << ui::FromStd(unit.display);
   }
+  m_lines->setStringList(lines);
   if (!m_found.empty()) {
-    m_list->setCurrentRow(0);
+    m_list->setCurrentIndex(m_lines->index(0));
   }
   if (!m_readFailure.isEmpty()) {
     m_status->setText(m_readFailure);
@@ -103,8 +110,13 @@ void FindUnit::List() {
   }
 }
 
+int FindUnit::CurrentRow() const {
+  const QModelIndex current = m_list->currentIndex();
+  return current.isValid() ? current.row() : -1;
+}
+
 void FindUnit::Choose() {
-  const int row = m_list->currentRow();
+  const int row = CurrentRow();
   if (row >= 0 && row < static_cast<int>(m_found.size())) {
     emit UnitChosen(m_found[static_cast<std::size_t>(row)]);
   }

@@ -9,7 +9,8 @@
 
 class QLabel;
 class QLineEdit;
-class QListWidget;
+class QListView;
+class QStringListModel;
 
 namespace converter {
 
@@ -36,6 +37,7 @@ class FindUnit : public ui::ChildForm {
 
  private:
   void List();
+  int CurrentRow() const;
   void Choose();
 
   const store::DataFile& m_file;
@@ -43,7 +45,8 @@ class FindUnit : public ui::ChildForm {
   std::vector<FoundUnit> m_found;
   QString m_readFailure;
   QLineEdit* m_box = nullptr;
-  QListWidget* m_list = nullptr;
+  QListView* m_list = nullptr;
+  QStringListModel* m_lines = nullptr;
   QLabel* m_status = nullptr;
 };
 

@@ -5,7 +5,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListWidget>
+#include <QListView>
 #include <QPixmap>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -78,8 +78,11 @@ QWidget* Create(const ControlSpec& control, const QString& text, QWidget& parent
       combo->setEditText(text);
       return combo;
     }
-    case Kind::List:
-      return new QListWidget(&parent);
+    case Kind::List: {
+      auto* list = new QListView(&parent);
+      list->setEditTriggers(QAbstractItemView::NoEditTriggers);
+      return list;
+    }
     case Kind::Button: {
       auto* button = new QPushButton(text, &parent);
       if (control.look & kDefault) {

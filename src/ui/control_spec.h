@@ -23,7 +23,7 @@ inline namespace design {
 // - A Picture shows the image its text names, centred in a sunken border.
 // - A TabButton is the default button that only sends Tab, so Enter moves to the next
 //   field; it takes no focus and usually lies outside the visible part of the window.
-// - A List is a list of lines, one of which can be current.
+// - A List shows the lines of a model the window gives it, one of which can be current.
 enum class Kind {
   Label,
   FittedLabel,

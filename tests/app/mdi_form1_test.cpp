@@ -11,7 +11,7 @@
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListWidget>
+#include <QListView>
 #include <QMdiSubWindow>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -613,8 +613,8 @@ TEST(MainWindow, TheFindWindowFindsAUnitRenamedAndSavedWhileItWasOpen) {
   QLineEdit* box = PressFind(*window);
   ASSERT_NE(box, nullptr);
   QTest::keyClicks(box, "chain");
-  auto* list = testing_support::Find<QListWidget>(*window->findChild<converter::FindUnit*>(), "List1");
-  EXPECT_EQ(list->count(), 0);
+  auto* list = testing_support::Find<QListView>(*window->findChild<converter::FindUnit*>(), "List1");
+  EXPECT_EQ(list->model()->rowCount(), 0);
 
   QTest::mouseClick(Button(*window, "Command27"), Qt::LeftButton);
   QTest::mouseClick(Button(*window, "Command2"), Qt::LeftButton);
@@ -626,8 +626,8 @@ TEST(MainWindow, TheFindWindowFindsAUnitRenamedAndSavedWhileItWasOpen) {
   QTest::mouseClick(testing_support::Find<QPushButton>(converter, "Command2"), Qt::LeftButton);
 
   EXPECT_EQ(PressFind(*window), box);
-  ASSERT_EQ(list->count(), 1);
-  EXPECT_EQ(list->item(0)->text(), "Gunter's chain - Length (Group 2)");
+  ASSERT_EQ(list->model()->rowCount(), 1);
+  EXPECT_EQ(list->model()->index(0, 0).data().toString(), "Gunter's chain - Length (Group 2)");
 }
 
 }  // namespace

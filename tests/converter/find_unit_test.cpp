@@ -2,7 +2,7 @@
 
 #include <QLabel>
 #include <QLineEdit>
-#include <QListWidget>
+#include <QListView>
 #include <QSignalSpy>
 #include <vector>
 
@@ -42,12 +42,14 @@ struct Window : testing_support::ShownForm<converter::FindUnit> {
       : ShownForm(file), chosen(&form, &converter::FindUnit::UnitChosen) {}
 
   QLineEdit* Box() { return Named<QLineEdit>("Text1"); }
-  QListWidget* List() { return Named<QListWidget>("List1"); }
+  QListView* List() { return Named<QListView>("List1"); }
+  int CurrentRow() { return List()->currentIndex().row(); }
+  QString CurrentLine() { return List()->currentIndex().data().toString(); }
   QString Status() { return Named<QLabel>("Label2")->text(); }
   QStringList Lines() {
     QStringList lines;
-    for (int i = 0; i < List()->count(); ++i) {
-      lines << List()->item(i)->text();
+    for (int i = 0; i < List()->model()->rowCount(); ++i) {
+      lines << List()->model()->index(i, 0).data().toString();
     }
     return lines;
   }
@@ -68,7 +70,7 @@ TEST_F(FindUnitTest, ListsTheMatchesAtEachKeyWithWordStartsFirst) {
                                          "Furlong - Length (Group 2)"}));
   QTest::keyClicks(window.Box(), "urlo");
   EXPECT_EQ(window.Lines(), (QStringList{"Square furlong - Area (Group 1)", "Furlong - Length (Group 2)"}));
-  EXPECT_EQ(window.List()->currentRow(), 0);
+  EXPECT_EQ(window.CurrentRow(), 0);
   EXPECT_EQ(window.Status(), "");
 
   QTest::keyClicks(window.Box(), "x");
@@ -85,8 +87,8 @@ TEST_F(FindUnitTest, EnterOrADoubleClickAnnouncesTheCurrentUnitAndTheWindowStays
   EXPECT_EQ(window.Chosen(0), (FoundUnit{"Furlong - Length (Group 2)", 14, 2, 1}));
 
   QTest::keyClick(window.Box(), Qt::Key_Up);
-  QListWidget* list = window.List();
-  const QPoint first = list->visualItemRect(list->item(0)).center();
+  QListView* list = window.List();
+  const QPoint first = list->visualRect(list->model()->index(0, 0)).center();
   // A double click as the system sends it: a click, then the second press as a double click.
   QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, first);
   QTest::mouseDClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, first);
@@ -106,14 +108,14 @@ TEST_F(FindUnitTest, EnterOrADoubleClickAnnouncesTheCurrentUnitAndTheWindowStays
 TEST_F(FindUnitTest, AReloadFindsUnitsAsTheFileNowHoldsThem) {
   Window window(m_file);
   window.Type(window.Box(), "fur");
-  window.List()->setCurrentRow(2);
-  ASSERT_EQ(window.List()->currentItem()->text(), "Furlong - Length (Group 2)");
+  window.List()->setCurrentIndex(window.List()->model()->index(2, 0));
+  ASSERT_EQ(window.CurrentLine(), "Furlong - Length (Group 2)");
 
   // An added unit lists before the current one, which stays current.
   ASSERT_TRUE(m_file.Write(store::UnitSlotRecord(5, 2), UnitRecord{"1", "Fur trade bale", "3"}).ok());
   window.form.Reload();
-  EXPECT_EQ(window.List()->currentRow(), 3);
-  EXPECT_EQ(window.List()->currentItem()->text(), "Furlong - Length (Group 2)");
+  EXPECT_EQ(window.CurrentRow(), 3);
+  EXPECT_EQ(window.CurrentLine(), "Furlong - Length (Group 2)");
   EXPECT_TRUE(window.Lines().contains("Fur trade bale - Energy (Group 1)"));
 
   ASSERT_TRUE(m_file.Write(store::UnitSlotRecord(5, 1), UnitRecord{"1", "Kilowatt hour", "2"}).ok());
