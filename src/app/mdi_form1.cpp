@@ -403,10 +403,15 @@ void MDIForm1::OpenFoundUnit(const converter::FoundUnit& unit) {
   if (!position) {
     return;
   }
-  if (unit.group != m_currentGroup) {
-    SelectGroup(unit.group);
+  if (open != nullptr && unit.category == m_currentCategory && unit.group == m_currentGroup) {
+    // Already open: the values typed into it stay.
+    m_mdiArea->setActiveSubWindow(qobject_cast<QMdiSubWindow*>(m_converter->parentWidget()));
+  } else {
+    if (unit.group != m_currentGroup) {
+      SelectGroup(unit.group);
+    }
+    OpenCategory(*position);
   }
-  OpenCategory(*position);
   FocusConverterRow(unit.row);
 }
 

@@ -570,10 +570,19 @@ TEST(MainWindow, FindingAUnitOpensItsCategoryWithTheFocusInItsValueBox) {
   EXPECT_EQ(ValueBox(*window->Converter(), 0)->text(), "200.0000");
   EXPECT_NE(window->findChild<converter::FindUnit*>(), nullptr);  // open for the next search
 
-  // Ctrl+F from the converter brings the same window back with the text ready to replace.
+  // Ctrl+F from the converter brings the same window back with the text ready to replace;
+  // a unit of the open category moves the focus there and keeps what was typed.
+  QPointer<ui::ChildForm> converter = window->Converter();
   EXPECT_EQ(PressFind(*window), box);
   EXPECT_TRUE(box->hasFocus());
   EXPECT_EQ(box->selectedText(), "furl");
+  QTest::keyClicks(box, "metre");
+  QTest::keyClick(box, Qt::Key_Return);
+  EXPECT_EQ(window->Converter(), converter.data());
+  EXPECT_TRUE(ValueBox(*converter, 0)->hasFocus());
+  EXPECT_EQ(furlong->text(), "1");
+
+  PressFind(*window);
   QTest::keyClick(box, Qt::Key_Escape);
   QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   EXPECT_EQ(window->findChild<converter::FindUnit*>(), nullptr);
