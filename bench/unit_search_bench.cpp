@@ -3,7 +3,7 @@
 // keystroke's query against a plain case-sensitive substring scan of the same names,
 // the reading against reading the same records as raw bytes. The Find Unit window
 // itself: opening it (reading every category) against opening an empty form of the
-// same design, and a keystroke in its box against the query alone. The counters give
+// same design, and a keystroke in its box against the same key in that form. The counters give
 // both figures, their ratio and the target.
 #include <benchmark/benchmark.h>
 #include <unistd.h>
@@ -13,6 +13,7 @@
 #include <QLineEdit>
 #include <QListView>
 #include <QMdiArea>
+#include <QStringListModel>
 
 #include <chrono>
 #include <cstdlib>
@@ -185,74 +186,96 @@ void BM_LoadUnitIndex(benchmark::State& state) {
       state, {"raw_ms", "load_ms", 1e3, 20, "target_ms"}, [&file] { ReadRaw(file); }, load);
 }
 
-// The main window's client area, shown, where the Find window opens.
-QMdiArea& Area() {
-  static QMdiArea* area = [] {
-    auto* shown = new QMdiArea;
-    shown->resize(640, 394);
-    shown->show();
+// A main window's client area, shown, where the Find window opens; floor and subject
+// get one each, so neither paints over the other.
+QMdiArea& Area(int which) {
+  static QMdiArea* areas[2] = {};
+  if (areas[which] == nullptr) {
+    areas[which] = new QMdiArea;
+    areas[which]->resize(640, 394);
+    areas[which]->show();
     QApplication::processEvents();
-    return shown;
-  }();
-  return *area;
+  }
+  return *areas[which];
 }
 
 constexpr QSize kMainTwips{9600, 7200};
 
-// Shows `form` as the frame shows a child window, lets it paint, and closes it.
-void OpenAndClose(ui::ChildForm* form) {
-  ui::ShowChild(Area(), form, kMainTwips);
+// A form of the Find window's design with only its box and its list, which shows
+// `lines`.
+ui::ChildForm* PlainForm(const QStringList& lines) {
+  auto* form = new ui::ChildForm({.caption = QStringLiteral("Find Unit"),
+                                  .widthTwips = 5400,
+                                  .heightTwips = 4440,
+                                  .frame = ui::ChildWindowDesign::Frame::Fixed,
+                                  .placement = ui::ChildWindowDesign::Placement::Centred});
+  const ui::ControlSpec controls[] = {{"Text1", ui::Kind::Box, 120, 390, 5160, 315},
+                                      {"List1", ui::Kind::List, 120, 780, 5160, 2940}};
+  ui::BuildControls(*form, controls);
+  ui::ControlNamed<QListView>(*form, "List1").setModel(new QStringListModel(lines, form));
+  return form;
+}
+
+// Shows `form` as the frame shows a child window and lets it paint.
+void Show(ui::ChildForm* form, int area) {
+  ui::ShowChild(Area(area), form, kMainTwips);
   QApplication::processEvents();
+}
+
+void Close(ui::ChildForm* form) {
   form->CloseWindow();
   QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
 void BM_OpenFindUnit(benchmark::State& state) {
   const store::DataFile& file = ShippedFile().File();
-  const auto empty = [] {
-    auto* form = new ui::ChildForm({.caption = QStringLiteral("Find Unit"),
-                                    .widthTwips = 5400,
-                                    .heightTwips = 4440,
-                                    .frame = ui::ChildWindowDesign::Frame::Fixed,
-                                    .placement = ui::ChildWindowDesign::Placement::Centred});
-    const ui::ControlSpec controls[] = {{"Text1", ui::Kind::Box, 120, 390, 5160, 315},
-                                        {"List1", ui::Kind::List, 120, 780, 5160, 2940}};
-    ui::BuildControls(*form, controls);
-    OpenAndClose(form);
-  };
-  InTurns(state, {"empty_form_ms", "open_ms", 1e3, 20, "target_ms"}, empty,
-          [&file] { OpenAndClose(new converter::FindUnit(file)); });
+  InTurns(
+      state, {"empty_form_ms", "open_ms", 1e3, 20, "target_ms"},
+      [] {
+        ui::ChildForm* form = PlainForm({});
+        Show(form, 0);
+        Close(form);
+      },
+      [&file] {
+        auto* form = new converter::FindUnit(file);
+        Show(form, 1);
+        Close(form);
+      });
 }
 
+// Types the last letter of `text` into `box` after the rest, as a user's key, and lets
+// the window paint.
+void TypeLastLetter(QLineEdit& box, const QString& text) {
+  box.setText(text.chopped(1));
+  QKeyEvent key(QEvent::KeyPress, Qt::Key_A, Qt::NoModifier, text.right(1));
+  QApplication::sendEvent(&box, &key);
+  QApplication::processEvents();
+}
+
+// The floor is the same key in a plain form whose list shows a page of names that stays:
+// what typing and painting cost before any unit is found.
 void BM_FindUnitWindowKeystroke(benchmark::State& state) {
   const store::DataFile& file = ShippedFile().File();
-  auto* form = new converter::FindUnit(file);
-  ui::ShowChild(Area(), form, kMainTwips);
-  auto& box = ui::ControlNamed<QLineEdit>(*form, "Text1");
-  auto& list = ui::ControlNamed<QListView>(*form, "List1");
-  QApplication::processEvents();
-  converter::UnitSearch search;
-  if (!search.Load(file, kUs).ok()) {
-    state.SkipWithError("the shipped file cannot be read");
-    return;
+  QStringList page;
+  for (std::size_t i = 0; i < 30 && i < ShippedFile().Names().size(); ++i) {
+    page << QString::fromStdString(ShippedFile().Names()[i]);
   }
+  ui::ChildForm* plain = PlainForm(page);
+  Show(plain, 0);
+  auto* form = new converter::FindUnit(file);
+  Show(form, 1);
+  auto& plainBox = ui::ControlNamed<QLineEdit>(*plain, "Text1");
+  auto& box = ui::ControlNamed<QLineEdit>(*form, "Text1");
   std::size_t turn = 0;
-  const auto typed = [&turn] { return kTyped[turn % std::size(kTyped)]; };
+  const auto typed = [&turn] { return QString::fromUtf8(kTyped[turn % std::size(kTyped)]); };
   InTurns(
-      state, {"query_us", "keystroke_us", 1e6, 1000, "target_us"},
-      [&] { benchmark::DoNotOptimize(search.Find(typed()).data()); },
+      state, {"plain_us", "keystroke_us", 1e6, 1000, "target_us"}, [&] { TypeLastLetter(plainBox, typed()); },
       [&] {
-        // The text before its last letter, then the letter as the user types it.
-        const QString text = QString::fromUtf8(typed());
-        box.setText(text.chopped(1));
-        QKeyEvent key(QEvent::KeyPress, Qt::Key_A, Qt::NoModifier, text.right(1));
-        QApplication::sendEvent(&box, &key);
-        QApplication::processEvents();
-        benchmark::DoNotOptimize(list.model()->rowCount());
+        TypeLastLetter(box, typed());
         ++turn;
       });
-  form->CloseWindow();
-  QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  Close(plain);
+  Close(form);
 }
 
 BENCHMARK(BM_FindUnitKeystroke)->UseManualTime()->Unit(benchmark::kMicrosecond);
