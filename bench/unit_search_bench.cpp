@@ -1,10 +1,19 @@
 // Finding a unit over the whole shipped catalogue, and reading the catalogue into the
 // index. Each is timed in turns with a floor over the same data in the same run: a
 // keystroke's query against a plain case-sensitive substring scan of the same names,
-// the reading against reading the same records as raw bytes. The counters give both
-// figures, their ratio and the target.
+// the reading against reading the same records as raw bytes. The Find Unit window
+// itself: opening it (reading every category) against opening an empty form of the
+// same design, and a keystroke in its box against the same key in that form. The counters give
+// both figures, their ratio and the target.
 #include <benchmark/benchmark.h>
 #include <unistd.h>
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QListView>
+#include <QMdiArea>
+#include <QStringListModel>
 
 #include <chrono>
 #include <cstdlib>
@@ -16,9 +25,12 @@
 #include <vector>
 
 #include "catalogue_source.h"
+#include "converter/find_unit.h"
 #include "converter/unit_search.h"
 #include "data_file_image.h"
 #include "store/data_file.h"
+#include "ui/child_form.h"
+#include "ui/control_spec.h"
 
 namespace {
 
@@ -174,7 +186,101 @@ void BM_LoadUnitIndex(benchmark::State& state) {
       state, {"raw_ms", "load_ms", 1e3, 20, "target_ms"}, [&file] { ReadRaw(file); }, load);
 }
 
+// A main window's client area, shown, where the Find window opens; floor and subject
+// get one each, so neither paints over the other.
+QMdiArea& Area(int which) {
+  static QMdiArea* areas[2] = {};
+  if (areas[which] == nullptr) {
+    areas[which] = new QMdiArea;
+    areas[which]->resize(640, 394);
+    areas[which]->show();
+    QApplication::processEvents();
+  }
+  return *areas[which];
+}
+
+constexpr QSize kMainTwips{9600, 7200};
+
+// A form of the Find window's design with only its box and its list, which shows
+// `lines`.
+ui::ChildForm* PlainForm(const QStringList& lines) {
+  auto* form = new ui::ChildForm({.caption = QStringLiteral("Find Unit"),
+                                  .widthTwips = 5400,
+                                  .heightTwips = 4440,
+                                  .frame = ui::ChildWindowDesign::Frame::Fixed,
+                                  .placement = ui::ChildWindowDesign::Placement::Centred});
+  const ui::ControlSpec controls[] = {{"Text1", ui::Kind::Box, 120, 390, 5160, 315},
+                                      {"List1", ui::Kind::List, 120, 780, 5160, 2940}};
+  ui::BuildControls(*form, controls);
+  ui::ControlNamed<QListView>(*form, "List1").setModel(new QStringListModel(lines, form));
+  return form;
+}
+
+// Shows `form` as the frame shows a child window and lets it paint.
+void Show(ui::ChildForm* form, int area) {
+  ui::ShowChild(Area(area), form, kMainTwips);
+  QApplication::processEvents();
+}
+
+void Close(ui::ChildForm* form) {
+  form->CloseWindow();
+  QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+void BM_OpenFindUnit(benchmark::State& state) {
+  const store::DataFile& file = ShippedFile().File();
+  InTurns(
+      state, {"empty_form_ms", "open_ms", 1e3, 20, "target_ms"},
+      [] {
+        ui::ChildForm* form = PlainForm({});
+        Show(form, 0);
+        Close(form);
+      },
+      [&file] {
+        auto* form = new converter::FindUnit(file);
+        Show(form, 1);
+        Close(form);
+      });
+}
+
+// Types the last letter of `text` into `box` after the rest, as a user's key, and lets
+// the window paint.
+void TypeLastLetter(QLineEdit& box, const QString& text) {
+  box.setText(text.chopped(1));
+  QKeyEvent key(QEvent::KeyPress, Qt::Key_A, Qt::NoModifier, text.right(1));
+  QApplication::sendEvent(&box, &key);
+  QApplication::processEvents();
+}
+
+// The floor is the same key in a plain form whose list shows a page of names that stays:
+// what typing and painting cost before any unit is found.
+void BM_FindUnitWindowKeystroke(benchmark::State& state) {
+  const store::DataFile& file = ShippedFile().File();
+  QStringList page;
+  for (std::size_t i = 0; i < 30 && i < ShippedFile().Names().size(); ++i) {
+    page << QString::fromStdString(ShippedFile().Names()[i]);
+  }
+  ui::ChildForm* plain = PlainForm(page);
+  Show(plain, 0);
+  auto* form = new converter::FindUnit(file);
+  Show(form, 1);
+  auto& plainBox = ui::ControlNamed<QLineEdit>(*plain, "Text1");
+  auto& box = ui::ControlNamed<QLineEdit>(*form, "Text1");
+  std::size_t turn = 0;
+  const auto typed = [&turn] { return QString::fromUtf8(kTyped[turn % std::size(kTyped)]); };
+  InTurns(
+      state, {"plain_us", "keystroke_us", 1e6, 1000, "target_us"}, [&] { TypeLastLetter(plainBox, typed()); },
+      [&] {
+        TypeLastLetter(box, typed());
+        ++turn;
+      });
+  Close(plain);
+  Close(form);
+}
+
 BENCHMARK(BM_FindUnitKeystroke)->UseManualTime()->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_LoadUnitIndex)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_OpenFindUnit)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FindUnitWindowKeystroke)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
 }  // namespace

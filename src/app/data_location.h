@@ -8,6 +8,7 @@
 namespace app {
 
 inline constexpr const char* kDataFileName = "Vrmd98.vrm";
+inline constexpr const char* kDefinitionsFileName = "definitions.txt";
 
 // What start-up finds on disk, gathered once so the choice below is a plain function.
 struct LocationFacts {
@@ -48,5 +49,10 @@ LocationFacts GatherLocationFacts(const std::optional<std::string>& namedFile,
 // readme.txt beside the program, else the installed one in the installation's or the
 // system's documentation folders; empty when there is none.
 std::string FindReadme(const std::string& programFolder, const std::vector<std::string>& dataFolders);
+
+// The units' definitions, found as the shipped data file is: beside the program (a
+// build tree, a copied folder), else in the installation's or the system's
+// share/verimund; empty when there are none.
+std::string FindDefinitions(const std::string& programFolder, const std::vector<std::string>& dataFolders);
 
 }  // namespace app

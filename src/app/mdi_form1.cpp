@@ -1,5 +1,6 @@
 #include "app/mdi_form1.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QColor>
@@ -8,6 +9,7 @@
 #include <QFile>
 #include <QGuiApplication>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QMetaObject>
 #include <QPainter>
 #include <QProcess>
@@ -138,6 +140,18 @@ MDIForm1::MDIForm1() : m_mdiArea(new QMdiArea(this)) {
   setCentralWidget(m_mdiArea);
   BuildToolbar();
   AddWindowKeys();
+  auto* find = new QAction(tr("Find Unit"), this);
+  find->setShortcut(QKeySequence::Find);
+  find->setShortcutContext(Qt::WindowShortcut);
+  connect(find, &QAction::triggered, this, &MDIForm1::ShowFindUnit);
+  addAction(find);
+  // Coming back to the Find window after a save elsewhere (a category, the group names)
+  // finds the units as they are now.
+  connect(m_mdiArea, &QMdiArea::subWindowActivated, this, [this](QMdiSubWindow* window) {
+    if (window != nullptr && m_findUnit != nullptr && window->widget() == m_findUnit) {
+      m_findUnit->Reload();
+    }
+  });
   // The frame is unknown until shown; until then the whole size goes to the client area.
   setFixedSize(TwipsToPixels(kMainWidthTwips), TwipsToPixels(kMainHeightTwips));
 }
@@ -457,6 +471,45 @@ void MDIForm1::ShowGroupNamesDialog() {
     connect(dialog, &CustomToolBar::Cancelled, this, &MDIForm1::ReloadMDIForm1);
     return dialog;
   });
+}
+
+void MDIForm1::ShowFindUnit() {
+  m_findUnit = ShowTool<converter::FindUnit>([this] {
+    auto* find = new converter::FindUnit(m_dataFile);
+    connect(find, &converter::FindUnit::UnitChosen, this, &MDIForm1::OpenFoundUnit);
+    return find;
+  });
+  auto& box = ui::ControlNamed<QLineEdit>(*m_findUnit, "Text1");
+  box.setFocus();
+  box.selectAll();
+}
+
+void MDIForm1::OpenFoundUnit(const converter::FoundUnit& unit) {
+  const auto* open = qobject_cast<const converter::GeneralConverter*>(m_converter.data());
+  if (open != nullptr && open->Configuring()) {
+    m_findUnit->SayConfiguring();
+    return;
+  }
+  const auto position = converter::CategoryButtonPosition(unit.category, unit.group);
+  if (!position) {
+    return;
+  }
+  if (open != nullptr && unit.category == m_currentCategory && unit.group == m_currentGroup) {
+    // Already open: the values typed into it stay.
+    m_mdiArea->setActiveSubWindow(qobject_cast<QMdiSubWindow*>(m_converter->parentWidget()));
+  } else {
+    if (unit.group != m_currentGroup) {
+      SelectGroup(unit.group);
+    }
+    OpenCategory(*position);
+  }
+  FocusConverterRow(unit.row);
+}
+
+void MDIForm1::FocusConverterRow(int row) {
+  if (m_converter != nullptr) {
+    ui::ControlNamed<QLineEdit>(*m_converter, ui::IndexedName("Conversn", row)).setFocus();
+  }
 }
 
 void MDIForm1::ShowTemperature() {

@@ -11,6 +11,7 @@
 
 #include "app/toolbar_captions.h"
 #include "app/window_position.h"
+#include "converter/find_unit.h"
 #include "store/data_file.h"
 #include "store/records.h"
 #include "ui/child_form.h"
@@ -45,6 +46,8 @@ class MDIForm1 : public QMainWindow {
   QPushButton* GroupButton(int group);        // 1-8 (Command26, 27, 28, 29, 32, 30, 31, 20)
   QPushButton* CategoryButton(int position);  // 1-12 (Command1..Command12)
   void ShowGroupNamesDialog();                // CustomToolBar: at most one, non-modal
+  // Ctrl+F anywhere in the window: the one "Find Unit" window, in front, ready to type.
+  void ShowFindUnit();
 
   // Each tool window exists at most once: brings the open one of this type to the
   // front, or creates it with `create` and shows it with ui::ShowChild.
@@ -86,6 +89,10 @@ class MDIForm1 : public QMainWindow {
   // The category's button follows the converter's title while the category's group
   // is the current one.
   void ShowCategoryTitle(int category, const QString& title);
+  // Opens the found unit's category as its button would, with the focus in the unit's
+  // value box; while the converter holds unsaved edits it opens nothing.
+  void OpenFoundUnit(const converter::FoundUnit& unit);
+  void FocusConverterRow(int row);
 
   // One per tool button.
   void ShowTemperature();
@@ -103,6 +110,7 @@ class MDIForm1 : public QMainWindow {
   std::array<QPushButton*, store::kGroupCount> m_groupButtons{};
   std::array<QPushButton*, store::kCategoriesPerGroup> m_categoryButtons{};
   QPointer<ui::ChildForm> m_converter;
+  QPointer<converter::FindUnit> m_findUnit;
   int m_currentGroup = 1;
   int m_currentCategory = 1;
   bool m_closed = false;

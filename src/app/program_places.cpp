@@ -36,6 +36,11 @@ QString ReadmePath() {
   return QFile::decodeName(FindReadme(Local(QCoreApplication::applicationDirPath()), DataFolders()).c_str());
 }
 
+QString DefinitionsPath() {
+  return QFile::decodeName(
+      FindDefinitions(Local(QCoreApplication::applicationDirPath()), DataFolders()).c_str());
+}
+
 std::string RuntimeFolder() {
   return Local(QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation));
 }

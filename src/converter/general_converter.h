@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QPushButton>
 #include <QString>
 #include <array>
 #include <vector>
@@ -12,7 +13,6 @@ class QCheckBox;
 class QComboBox;
 class QLineEdit;
 class QPlainTextEdit;
-class QPushButton;
 
 namespace converter {
 
@@ -26,6 +26,9 @@ class GeneralConverter : public ui::ChildForm {
  public:
   // `category` is 1-96.
   GeneralConverter(store::DataFile& file, int category);
+
+  // Between Configure and a Save or Cancel, when the boxes hold unsaved edits.
+  bool Configuring() const { return m_save->isEnabled(); }
 
  signals:
   // The title changed, typed or emptied by Clear: the category's button shows it.

@@ -4,8 +4,10 @@
 #include <QSignalBlocker>
 #include <vector>
 
+#include "tools/recipe_clipboard.h"
 #include "ui/control_spec.h"
 #include "ui/control_text.h"
+#include "ui/copy_command.h"
 #include "ui/keyboard.h"
 #include "ui/message_box.h"
 #include "ui/regional_settings.h"
@@ -154,6 +156,10 @@ Percentage1::Percentage1(store::DataFile& dataFile) : ChildForm(kDesign), m_data
   for (QLineEdit* weight : m_weights) {
     connect(weight, &QLineEdit::textChanged, this, &Percentage1::RecomputeNow);
   }
+  std::vector<QLineEdit*> boxes(m_names.begin(), m_names.end());
+  boxes.insert(boxes.end(), m_weights.begin(), m_weights.end());
+  ui::AddCopyCommand(
+      *this, tr("Copy Recipe"), [this] { return ui::FromStd(ClipboardText()); }, boxes);
   Load();
   m_weights[0]->setFocus();
 }
@@ -171,6 +177,19 @@ void Percentage1::NameControls() {
     ui::ShowWholeTextWhenClipped(*m_percentages[i]);
   }
   ui::ShowWholeTextWhenClipped(*m_total);
+}
+
+std::string Percentage1::ClipboardText() const {
+  std::vector<std::string> names;
+  std::vector<std::string> weights;
+  std::vector<std::string> percentages;
+  for (int i = 0; i < store::kComponentCount; ++i) {
+    names.push_back(ui::ToStd(m_names[i]->text()));
+    weights.push_back(ui::ToStd(m_weights[i]->text()));
+    percentages.push_back(ui::ToStd(m_percentages[i]->text()));
+  }
+  return RecipeClipboardText(ui::ToStd(m_UnitTitle->toPlainText()), names, weights, percentages,
+                             ui::ToStd(m_total->text()));
 }
 
 void Percentage1::DeterminDecimalPercent() {

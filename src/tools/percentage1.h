@@ -4,6 +4,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <string>
 
 #include "store/data_file.h"
 #include "tools/percentage.h"
@@ -27,6 +28,8 @@ class Percentage1 : public ui::ChildForm {
   void NameControls();
   // The recipe as the boxes now hold it.
   Recipe Entries() const;
+  // The recipe as shown, for a spreadsheet (Ctrl+Shift+C).
+  std::string ClipboardText() const;
   void Load();
   // Recomputes with the regional settings as they are now; each weight change runs it.
   void RecomputeNow();

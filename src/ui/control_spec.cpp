@@ -6,6 +6,7 @@
 #include <QIcon>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListView>
 #include <QPixmap>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -78,6 +79,11 @@ QWidget* Create(const ControlSpec& control, const QString& text, QWidget& parent
       combo->setEditText(text);
       return combo;
     }
+    case Kind::List: {
+      auto* list = new QListView(&parent);
+      list->setEditTriggers(QAbstractItemView::NoEditTriggers);
+      return list;
+    }
     case Kind::Button: {
       auto* button = new QPushButton(text, &parent);
       PressOnEnter(*button);
@@ -134,8 +140,8 @@ void Colour(QWidget& widget, const ControlSpec& control, const QWidget& parent) 
     return;
   }
   QPalette palette = widget.palette();
-  const bool isBox =
-      control.kind == Kind::Box || control.kind == Kind::MultiLineBox || control.kind == Kind::Combo;
+  const bool isBox = control.kind == Kind::Box || control.kind == Kind::MultiLineBox ||
+                     control.kind == Kind::Combo || control.kind == Kind::List;
   const bool ownPaper = control.paper != kSystemColour || isBox || !OnFixedPaper(parent);
   if (ownPaper) {
     const QColor paper =

@@ -24,12 +24,14 @@ inline namespace design {
 // - A Picture shows the image its text names, centred in a sunken border.
 // - A TabButton is the default button that only sends Tab, so Enter moves to the next
 //   field; it takes no focus and usually lies outside the visible part of the window.
+// - A List shows the lines of a model the window gives it, one of which can be current.
 enum class Kind {
   Label,
   FittedLabel,
   Box,
   MultiLineBox,
   Combo,
+  List,
   Button,
   TabButton,
   CheckBox,

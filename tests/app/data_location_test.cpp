@@ -98,14 +98,27 @@ TEST_F(Layout, ShippedFilesAreFoundBesideTheProgramThenInShareThenInTheDataFolde
   EXPECT_TRUE(facts.userCopyExists);
 }
 
-TEST_F(Layout, TheReadmeBesideTheProgramComesBeforeTheInstalledOne) {
-  EXPECT_EQ(app::FindReadme(Bin().string(), {System().string()}), "");
-  const std::string system = Put(System() / "doc" / "verimund" / "readme.txt");
-  EXPECT_EQ(app::FindReadme(Bin().string(), {System().string()}), system);
-  const std::string installed = Put(m_root / "prefix" / "share" / "doc" / "verimund" / "readme.txt");
-  EXPECT_EQ(app::FindReadme(Bin().string(), {System().string()}), installed);
-  const std::string beside = Put(Bin() / "readme.txt");
-  EXPECT_EQ(app::FindReadme(Bin().string(), {System().string()}), beside);
+TEST_F(Layout, TheReadmeAndTheDefinitionsBesideTheProgramComeBeforeTheInstalledOnes) {
+  struct Case {
+    std::string (*find)(const std::string&, const std::vector<std::string>&);
+    fs::path underShare;  // where the installation keeps it
+    const char* beside;
+  };
+  const Case cases[] = {
+      {app::FindReadme, fs::path("doc") / "verimund" / "readme.txt", "readme.txt"},
+      {app::FindDefinitions, fs::path("verimund") / "definitions.txt", "definitions.txt"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.beside);
+    const auto find = [&] { return c.find(Bin().string(), {System().string()}); };
+    EXPECT_EQ(find(), "");
+    const std::string system = Put(System() / c.underShare);
+    EXPECT_EQ(find(), system);
+    const std::string installed = Put(m_root / "prefix" / "share" / c.underShare);
+    EXPECT_EQ(find(), installed);
+    const std::string beside = Put(Bin() / c.beside);
+    EXPECT_EQ(find(), beside);
+  }
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListView>
 #include <QMdiSubWindow>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -21,6 +22,7 @@
 
 #include "app/custom_tool_bar.h"
 #include "app/window_position.h"
+#include "converter/find_unit.h"
 #include "support/find_control.h"
 #include "support/message_catcher.h"
 #include "support/temp_data_file.h"
@@ -639,6 +641,127 @@ TEST(MainWindow, TheToolbarAndTheWindowsAreReachedByKeyboardAlone) {
   QTest::qWait(10);
   EXPECT_TRUE(open.isNull() || !open->isVisible());
   EXPECT_NE(window->Converter(), nullptr);
+}
+
+// Furlong in Length, category 14 of group 2, behind a hidden slot: row 1, slot 2.
+TempDataFile& WithFurlong(TempDataFile& data) {
+  data.Write(store::CategoryTitleRecord(14), store::UnitRecord{"1", "Length", "4"});
+  data.Write(store::UnitSlotRecord(14, 0), store::UnitRecord{"1", "Metre", "1"});
+  data.Write(store::UnitSlotRecord(14, 1), store::UnitRecord{"0", "Rod", "0.2"});
+  data.Write(store::UnitSlotRecord(14, 2), store::UnitRecord{"1", "Furlong", "0.005"});
+  return data;
+}
+
+// Ctrl+F as the user presses it, in whatever has the focus, and the Find window's box.
+QLineEdit* PressFind(app::MDIForm1& window) {
+  QWidget* focused = QApplication::focusWidget();
+  QTest::keyClick(focused != nullptr ? focused : &window, Qt::Key_F, Qt::ControlModifier);
+  auto* find = window.findChild<converter::FindUnit*>();
+  return find != nullptr ? testing_support::Find<QLineEdit>(*find, "Text1") : nullptr;
+}
+
+QLineEdit* ValueBox(ui::ChildForm& converter, int row) {
+  return testing_support::Find<QLineEdit>(converter, ui::IndexedName("Conversn", row));
+}
+
+TEST(MainWindow, FindingAUnitOpensItsCategoryWithTheFocusInItsValueBox) {
+  TempDataFile data;
+  auto window = StartOn(WithFurlong(data));
+  ASSERT_NE(window, nullptr);
+  window->activateWindow();
+  QApplication::setActiveWindow(window.get());
+
+  QLineEdit* box = PressFind(*window);
+  ASSERT_NE(box, nullptr);
+  EXPECT_TRUE(box->hasFocus());
+  auto* frame = qobject_cast<QMdiSubWindow*>(window->findChild<converter::FindUnit*>()->parentWidget());
+  ASSERT_NE(frame, nullptr);
+  EXPECT_EQ(frame->windowTitle(), "Find Unit");
+  // Centred across the client area.
+  EXPECT_NEAR(frame->geometry().center().x(), window->MdiArea()->width() / 2, 3);
+
+  QTest::keyClicks(box, "furl");
+  QTest::keyClick(box, Qt::Key_Return);
+  EXPECT_EQ(window->CurrentGroup(), 2);
+  EXPECT_EQ(window->CurrentCategory(), 14);
+  EXPECT_FALSE(window->GroupButton(2)->isEnabled());
+  EXPECT_FALSE(window->CategoryButton(2)->isEnabled());
+  ASSERT_NE(window->Converter(), nullptr);
+  QLineEdit* furlong = ValueBox(*window->Converter(), 1);
+  EXPECT_TRUE(furlong->hasFocus());
+  EXPECT_EQ(furlong->accessibleName(), "Furlong");
+
+  QTest::keyClick(furlong, Qt::Key_1);
+  EXPECT_EQ(ValueBox(*window->Converter(), 0)->text(), "200.0000");
+  EXPECT_NE(window->findChild<converter::FindUnit*>(), nullptr);  // open for the next search
+
+  // Ctrl+F from the converter brings the same window back with the text ready to replace;
+  // a unit of the open category moves the focus there and keeps what was typed.
+  QPointer<ui::ChildForm> converter = window->Converter();
+  EXPECT_EQ(PressFind(*window), box);
+  EXPECT_TRUE(box->hasFocus());
+  EXPECT_EQ(box->selectedText(), "furl");
+  QTest::keyClicks(box, "metre");
+  QTest::keyClick(box, Qt::Key_Return);
+  EXPECT_EQ(window->Converter(), converter.data());
+  EXPECT_TRUE(ValueBox(*converter, 0)->hasFocus());
+  EXPECT_EQ(furlong->text(), "1");
+
+  PressFind(*window);
+  QTest::keyClick(box, Qt::Key_Escape);
+  QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  EXPECT_EQ(window->findChild<converter::FindUnit*>(), nullptr);
+}
+
+TEST(MainWindow, AFoundUnitOpensNothingWhileTheConverterIsConfigured) {
+  TempDataFile data;
+  auto window = StartOn(WithFurlong(data));
+  ASSERT_NE(window, nullptr);
+  window->activateWindow();
+  QApplication::setActiveWindow(window.get());
+  QTest::mouseClick(Button(*window, "Command5"), Qt::LeftButton);
+  QPointer<ui::ChildForm> converter = window->Converter();
+  ASSERT_NE(converter, nullptr);
+  QTest::mouseClick(testing_support::Find<QPushButton>(*converter, "Command1"), Qt::LeftButton);
+  auto* title = testing_support::Find<QPlainTextEdit>(*converter, "UnitTitle");
+  QTest::keyClick(title, Qt::Key_End);
+  QTest::keyClicks(title, " edited");
+
+  QLineEdit* box = PressFind(*window);
+  ASSERT_NE(box, nullptr);
+  QTest::keyClicks(box, "furl");
+  QTest::keyClick(box, Qt::Key_Return);
+  EXPECT_EQ(window->Converter(), converter.data());
+  EXPECT_EQ(window->CurrentGroup(), 1);
+  EXPECT_EQ(title->toPlainText(), "Title 5 edited");
+  auto* find = window->findChild<converter::FindUnit*>();
+  EXPECT_TRUE(testing_support::Find<QLabel>(*find, "Label2")->text().contains("save or cancel it first"));
+}
+
+TEST(MainWindow, TheFindWindowFindsAUnitRenamedAndSavedWhileItWasOpen) {
+  TempDataFile data;
+  auto window = StartOn(WithFurlong(data));
+  ASSERT_NE(window, nullptr);
+  window->activateWindow();
+  QApplication::setActiveWindow(window.get());
+  QLineEdit* box = PressFind(*window);
+  ASSERT_NE(box, nullptr);
+  QTest::keyClicks(box, "chain");
+  auto* list = testing_support::Find<QListView>(*window->findChild<converter::FindUnit*>(), "List1");
+  EXPECT_EQ(list->model()->rowCount(), 0);
+
+  QTest::mouseClick(Button(*window, "Command27"), Qt::LeftButton);
+  QTest::mouseClick(Button(*window, "Command2"), Qt::LeftButton);
+  ui::ChildForm& converter = *window->Converter();
+  QTest::mouseClick(testing_support::Find<QPushButton>(converter, "Command1"), Qt::LeftButton);
+  auto* name = testing_support::Find<QLineEdit>(converter, ui::IndexedName("UnitName", 2));
+  name->selectAll();
+  QTest::keyClicks(name, "Gunter's chain");
+  QTest::mouseClick(testing_support::Find<QPushButton>(converter, "Command2"), Qt::LeftButton);
+
+  EXPECT_EQ(PressFind(*window), box);
+  ASSERT_EQ(list->model()->rowCount(), 1);
+  EXPECT_EQ(list->model()->index(0, 0).data().toString(), "Gunter's chain - Length (Group 2)");
 }
 
 }  // namespace

@@ -1,11 +1,16 @@
 #include "tools/percentage1.h"
 
 #include <QAccessible>
+#include <QAction>
 #include <QApplication>
+#include <QClipboard>
 #include <QComboBox>
+#include <QGuiApplication>
 #include <QLabel>
+#include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <memory>
 
 #include "support/accessible_names.h"
 #include "support/full_disk.h"
@@ -142,6 +147,34 @@ TEST_F(RecipeDataFile, AFailedSaveSaysWhyAndKeepsTheSheetOpen) {
   EXPECT_TRUE(sheet.form.isVisible());
   EXPECT_EQ(sheet.Weight(0)->text(), "7");
   EXPECT_EQ(m_data.Content(), before);
+}
+
+TEST_F(RecipeDataFile, CopiesTheRecipeAsShownForASpreadsheet) {
+  Sheet sheet(m_file);
+  sheet.Type(sheet.Weight(1), "5");  // "15": the copy takes the boxes as they are now
+  QGuiApplication::clipboard()->clear();
+  const QString expected =
+      "Bread Dough\n"
+      "Flour\t1\t5.5556%\n"
+      "Water\t15\t83.3333%\n"
+      "Salt\t2\t11.1111%\n"
+      "Total Weight\t18\n";
+  QTest::keyClick(sheet.Weight(1), Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier);
+  EXPECT_EQ(QGuiApplication::clipboard()->text(), expected);
+
+  // The same from a box's context menu, after the box's own entries.
+  QGuiApplication::clipboard()->clear();
+  emit sheet.Name(0)->customContextMenuRequested(QPoint(2, 2));
+  auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+  ASSERT_NE(menu, nullptr);
+  ASSERT_GT(menu->actions().size(), 2);
+  QAction* copy = menu->actions().back();
+  EXPECT_EQ(copy->text(), "Copy Recipe");
+  const std::unique_ptr<QMenu> standard(sheet.Name(0)->createStandardContextMenu());
+  EXPECT_EQ(menu->actions().front()->text(), standard->actions().front()->text());
+  copy->trigger();
+  menu->close();
+  EXPECT_EQ(QGuiApplication::clipboard()->text(), expected);
 }
 
 }  // namespace
