@@ -192,7 +192,7 @@ QMdiSubWindow* OpenFloorWindow(QMdiArea& area) {
     PlainBox(*window, r < 16 ? 2480 : 7260, top, 2200, QString());
   }
   QMdiSubWindow* frame = area.addSubWindow(window, Qt::SubWindow | Qt::FramelessWindowHint);
-  frame->move(0, 0);
+  frame->setGeometry(QRect(QPoint(0, 0), window->size()));
   frame->show();
   return frame;
 }
