@@ -6,6 +6,7 @@
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QFile>
 #include <QKeyEvent>
@@ -271,12 +272,87 @@ void BM_SaveCategory(benchmark::State& state) {
   state.counters["switch_us"] = (saveSeconds - storageSeconds) / n * 1e6;
 }
 
+// The rows of the converter as plain widgets, switched between the modes widget by
+// widget: every box's lock, tab stop and visibility.
+struct PlainRowsWindow {
+  QWidget window;
+  struct Row {
+    QLineEdit* name;
+    QLineEdit* value;
+    QLineEdit* factor;
+    QCheckBox* check;
+  };
+  Row rows[kRows];
+  PlainRowsWindow() {
+    window.resize(ui::TwipsToPixels(9825), ui::TwipsToPixels(6045));
+    for (int r = 0; r < kRows; ++r) {
+      const int top = 360 + 285 * (r % 16);
+      rows[r].name = PlainBox(window, r < 16 ? 45 : 4830, top, 2400, QStringLiteral("Unit %1").arg(r));
+      rows[r].value = PlainBox(window, r < 16 ? 2480 : 7260, top, 2200, QString());
+      rows[r].factor = PlainBox(window, r < 16 ? 2480 : 7260, top, 2200, QStringLiteral("1.5"));
+      rows[r].check = new QCheckBox(&window);
+      ui::PlaceInTwips(*rows[r].check, r < 16 ? 2180 : 6960, top, 255, 255);
+    }
+    Switch(true);
+    window.show();
+    QApplication::processEvents();
+  }
+  void Switch(bool configuring) {
+    const auto tabStop = [](bool stop) { return stop ? Qt::StrongFocus : Qt::ClickFocus; };
+    for (const Row& row : rows) {
+      row.name->setReadOnly(!configuring);
+      row.factor->setReadOnly(!configuring);
+      row.name->setFocusPolicy(tabStop(configuring));
+      row.factor->setFocusPolicy(tabStop(configuring));
+      row.value->setFocusPolicy(tabStop(!configuring));
+      row.factor->setVisible(configuring);
+      row.value->setVisible(!configuring);
+      row.check->setVisible(configuring);
+    }
+  }
+};
+
+// The return to normal mode, as a save ends, without its writes: Cancel re-reads the
+// 32 slots, fills the rows and switches the mode. Beside it, timed in turns, the plain
+// rows switched widget by widget.
+void BM_ReturnToNormalMode(benchmark::State& state) {
+  PlainRowsWindow plain;
+  converter::GeneralConverter* window = OpenFullCategory();
+  auto* configure = window->findChild<QPushButton*>(QStringLiteral("Command1"));
+  auto* cancel = window->findChild<QPushButton*>(QStringLiteral("Command5"));
+  double perWidgetSeconds = 0;
+  double cancelSeconds = 0;
+  for (auto _ : state) {
+    plain.Switch(true);
+    QApplication::processEvents();
+    auto begin = Clock::now();
+    plain.Switch(false);
+    perWidgetSeconds += Seconds(begin);
+    QApplication::processEvents();
+
+    configure->click();
+    QApplication::processEvents();
+    begin = Clock::now();
+    cancel->click();
+    const double cancelled = Seconds(begin);
+    cancelSeconds += cancelled;
+    state.SetIterationTime(cancelled);
+    QApplication::processEvents();
+  }
+  const double n = static_cast<double>(state.iterations());
+  state.counters["per_widget_us"] = perWidgetSeconds / n * 1e6;
+  state.counters["cancel_us"] = cancelSeconds / n * 1e6;
+  state.counters["ratio"] = cancelSeconds / perWidgetSeconds;
+  state.counters["at_most"] = 0.25;
+}
+
 BENCHMARK(BM_ConverterKeystroke)->UseManualTime()->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_ConverterKeystrokeRepainted)->UseManualTime()->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_OpenCategory)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_OpenCategoryPainted)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_OpenCategoryAgainstFloor)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SaveCategory)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ReturnToNormalMode)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
 // A data file whose categories 1 and 2 hold 32 shown units each, choice "4".
 void WriteDataFile(const QString& path) {
