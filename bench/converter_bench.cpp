@@ -12,6 +12,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLocale>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPlainTextEdit>
@@ -75,12 +76,15 @@ void KeystrokeAgainstSetText(benchmark::State& state, bool repaint) {
   converter::GeneralConverter* window = OpenFullCategory();
   auto* source = window->findChild<QLineEdit*>(QStringLiteral("Conversn_0"));
   source->setFocus();
+  // Typed in the regional form, so every locale converts the same values.
+  const QString twoAndAHalf = QLocale().toString(2.5);
+  const QString threeAndThreeQuarters = QLocale().toString(3.75);
   double plainSeconds = 0;
   double keystrokeSeconds = 0;
   int round = 0;
   for (auto _ : state) {
     ++round;
-    source->setText(round % 2 ? QStringLiteral("2.5") : QStringLiteral("3.75"));
+    source->setText(round % 2 ? twoAndAHalf : threeAndThreeQuarters);
     QApplication::processEvents();
 
     auto begin = Clock::now();
