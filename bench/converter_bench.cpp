@@ -1,12 +1,19 @@
-// The converter's keystroke, opening and saving. A keystroke is held against the floor
-// that Qt widgets set, 32 plain QLineEdit::setText calls, with and without their
-// repaint: the counters give both figures and their ratio.
+// The converter's keystroke, opening and saving, each against a floor that Qt widgets
+// set, built beside it in the same run: a keystroke against 32 plain QLineEdit::setText
+// calls, with and without their repaint; an opening against a window of the same
+// visible widgets; a save against its own storage work. The counters give both
+// figures and their ratio.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
+#include <QComboBox>
 #include <QFile>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QWidget>
@@ -15,6 +22,7 @@
 #include <string>
 
 #include "app/mdi_form1.h"
+#include "converter/category.h"
 #include "converter/general_converter.h"
 #include "store/data_file.h"
 #include "ui/twips.h"
@@ -25,6 +33,7 @@ using Clock = std::chrono::steady_clock;
 constexpr int kRows = 32;
 
 app::MDIForm1* g_main = nullptr;
+QString g_path;
 
 double Seconds(Clock::time_point begin) {
   return std::chrono::duration<double>(Clock::now() - begin).count();
@@ -129,25 +138,144 @@ void OpenCategory(benchmark::State& state, bool paint) {
 void BM_OpenCategory(benchmark::State& state) { OpenCategory(state, false); }
 void BM_OpenCategoryPainted(benchmark::State& state) { OpenCategory(state, true); }
 
+QLineEdit* PlainBox(QWidget& window, int left, int top, int width, const QString& text) {
+  auto* box = new QLineEdit(text, &window);
+  ui::PlaceInTwips(*box, left, top, width, 285);
+  return box;
+}
+
+// What an opened category shows, built with plain widgets in the same MDI area: the
+// title, the choice list, the label, six buttons and 32 rows of name and value boxes
+// in the same fonts and colours, filled with the same texts.
+QMdiSubWindow* OpenFloorWindow(QMdiArea& area) {
+  auto* window = new QWidget;
+  QFont bold(QStringLiteral("MS Sans Serif"));
+  bold.setPointSizeF(8.25);
+  bold.setBold(true);
+  window->setFont(bold);
+  window->resize(ui::TwipsToPixels(9825), ui::TwipsToPixels(6045));
+  auto* title = new QPlainTextEdit(QStringLiteral("Full category"), window);
+  ui::PlaceInTwips(*title, 0, 0, 7215, 360);
+  QFont arial(QStringLiteral("Arial"));
+  arial.setPointSizeF(9.75);
+  arial.setBold(true);
+  title->setFont(arial);
+  QPalette green = title->palette();
+  green.setColor(QPalette::Base, QColor(128, 255, 128));
+  green.setColor(QPalette::Text, QColor(0, 0, 255));
+  title->setPalette(green);
+  title->setReadOnly(true);
+  auto* label = new QLabel(QStringLiteral("Decimal"), window);
+  ui::PlaceInTwips(*label, 7320, 60, 795, 255);
+  auto* choice = new QComboBox(window);
+  choice->setEditable(true);
+  for (int i = 0; i < 26; ++i) {
+    choice->addItem(QString::number(i));
+  }
+  choice->setCurrentText(QStringLiteral("4"));
+  ui::PlaceInTwips(*choice, 8100, 30, 1050, 315);
+  auto* x = new QPushButton(QStringLiteral("X"), window);
+  ui::PlaceInTwips(*x, 9180, 30, 300, 300);
+  const char* buttons[] = {"Configure", "Button", "Save", "Clear", "Cancel", "Close"};
+  for (int b = 0; b < 6; ++b) {
+    auto* button = new QPushButton(QString::fromLatin1(buttons[b]), window);
+    ui::PlaceInTwips(*button, 480 + 1440 * b, 5040, 1335, 375);
+    button->setEnabled(b == 0 || b == 5);
+  }
+  for (int r = 0; r < kRows; ++r) {
+    const int top = 360 + 285 * (r % 16);
+    QLineEdit* name = PlainBox(*window, r < 16 ? 45 : 4830, top, 2400, QStringLiteral("Unit %1").arg(r));
+    QPalette grey = name->palette();
+    grey.setColor(QPalette::Base, QColor(224, 224, 224));
+    name->setPalette(grey);
+    name->setReadOnly(true);
+    PlainBox(*window, r < 16 ? 2480 : 7260, top, 2200, QString());
+  }
+  QMdiSubWindow* frame = area.addSubWindow(window, Qt::SubWindow | Qt::FramelessWindowHint);
+  frame->setGeometry(QRect(QPoint(0, 0), window->size()));
+  frame->show();
+  return frame;
+}
+
+// Opening a full category, painted, against the floor window opened and painted in
+// turn in the same run. The previous windows go untimed.
+void BM_OpenCategoryAgainstFloor(benchmark::State& state) {
+  QMdiArea& area = *g_main->MdiArea();
+  int position = 1;
+  double floorSeconds = 0;
+  double openSeconds = 0;
+  for (auto _ : state) {
+    position = 3 - position;
+    if (QWidget* open = g_main->Converter()) {
+      delete open->parentWidget();
+    }
+    QApplication::processEvents();
+    auto begin = Clock::now();
+    QMdiSubWindow* floor = OpenFloorWindow(area);
+    QApplication::processEvents();
+    floorSeconds += Seconds(begin);
+    delete floor;
+    QApplication::processEvents();
+
+    begin = Clock::now();
+    g_main->OpenCategory(position);
+    QApplication::processEvents();
+    const double open = Seconds(begin);
+    openSeconds += open;
+    state.SetIterationTime(open);
+    QApplication::processEvents();
+  }
+  const double n = static_cast<double>(state.iterations());
+  state.counters["floor_ms"] = floorSeconds / n * 1e3;
+  state.counters["open_ms"] = openSeconds / n * 1e3;
+  state.counters["ratio"] = openSeconds / floorSeconds;
+  state.counters["at_most"] = 1.05;
+}
+
 // Save of a full category: 33 record writes, the flush, the return to normal mode.
+// Beside it, timed in turns, the same storage work done directly on the data file:
+// writing the category and reading its slots back. What a save takes beyond it,
+// `switch_us`, is its mode switch with the refill of the rows.
 void BM_SaveCategory(benchmark::State& state) {
   converter::GeneralConverter* window = OpenFullCategory();
   auto* configure = window->findChild<QPushButton*>(QStringLiteral("Command1"));
   auto* save = window->findChild<QPushButton*>(QStringLiteral("Command2"));
+  store::DataFile file;
+  if (!file.Open(g_path.toStdString()).ok()) {
+    state.SkipWithError("cannot open the data file");
+    return;
+  }
+  store::UnitRecord title;
+  converter::CategorySlots units;
+  static_cast<void>(converter::LoadCategory(file, 1, title, units));
+  double saveSeconds = 0;
+  double storageSeconds = 0;
   for (auto _ : state) {
     configure->click();
     QApplication::processEvents();
-    const auto begin = Clock::now();
+    auto begin = Clock::now();
     save->click();
-    state.SetIterationTime(Seconds(begin));
+    const double saved = Seconds(begin);
+    saveSeconds += saved;
+    state.SetIterationTime(saved);
     QApplication::processEvents();
+
+    begin = Clock::now();
+    static_cast<void>(converter::SaveCategory(file, 1, title, units));
+    static_cast<void>(converter::LoadCategorySlots(file, 1, units));
+    storageSeconds += Seconds(begin);
   }
+  const double n = static_cast<double>(state.iterations());
+  state.counters["save_us"] = saveSeconds / n * 1e6;
+  state.counters["storage_us"] = storageSeconds / n * 1e6;
+  state.counters["switch_us"] = (saveSeconds - storageSeconds) / n * 1e6;
 }
 
 BENCHMARK(BM_ConverterKeystroke)->UseManualTime()->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_ConverterKeystrokeRepainted)->UseManualTime()->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_OpenCategory)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_OpenCategoryPainted)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_OpenCategoryAgainstFloor)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SaveCategory)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 // A data file whose categories 1 and 2 hold 32 shown units each, choice "4".
@@ -177,6 +305,7 @@ int main(int argc, char** argv) {
   QTemporaryDir dir;
   const QString path = dir.filePath(QStringLiteral("Vrmd98.vrm"));
   WriteDataFile(path);
+  g_path = path;
   std::unique_ptr<app::MDIForm1> main = app::MDIForm1::Start(path);
   if (!main) {
     return 1;

@@ -9,6 +9,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QRegion>
 #include <algorithm>
 #include <string>
 
@@ -128,15 +129,33 @@ const QColor& ColourOf(TextColour colour) {
   return kBlack;
 }
 
-// A palette change only where the colour really changes: a conversion touches up to
-// 96 boxes at every key release, and most keep their colour.
-void SetTextColour(QWidget& box, const QColor& colour) {
-  if (box.palette().color(QPalette::Text) == colour) {
-    return;
+// The palettes of the four text colours on the paper of `box`: rows share them, so a
+// row changing colour takes a palette already made.
+std::array<QPalette, 4> InkPalettesOn(const QWidget& box) {
+  std::array<QPalette, 4> palettes;
+  for (const TextColour colour :
+       {TextColour::Black, TextColour::Red, TextColour::Magenta, TextColour::Blue}) {
+    QPalette& palette = palettes[static_cast<std::size_t>(colour)];
+    palette = box.palette();
+    palette.setColor(QPalette::Text, ColourOf(colour));
   }
-  QPalette palette = box.palette();
-  palette.setColor(QPalette::Text, colour);
-  box.setPalette(palette);
+  return palettes;
+}
+
+// A layer of the window holds the controls of one mode, so a change of mode shows one
+// layer and hides the other instead of every box. It covers the whole window, so its
+// controls keep their designed places, and takes the mouse only over them.
+QWidget* NewLayer(QWidget& form) {
+  auto* layer = new QWidget(&form);
+  layer->setGeometry(form.rect());
+  return layer;
+}
+void FitLayerToItsControls(QWidget& layer) {
+  QRegion controls;
+  for (const QWidget* control : layer.findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+    controls += control->geometry();
+  }
+  layer.setMask(controls);
 }
 
 // Text the window puts into a box shows from its start, as a long factor or result
@@ -188,26 +207,25 @@ void GeneralConverter::BuildControls() {
   m_unitTitle->installEventFilter(this);
   m_unitTitle->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   m_unitTitle->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  m_valueLayer = NewLayer(*this);
   for (int r = 0; r < kRowCount; ++r) {
     Row& row = m_rows[static_cast<std::size_t>(r)];
-    row.value = ui::BuildControlAs<QLineEdit>(*this, AtRow(kConversn, r, &RowColumn::valueLeft),
+    row.value = ui::BuildControlAs<QLineEdit>(*m_valueLayer, AtRow(kConversn, r, &RowColumn::valueLeft),
                                               IndexedName(kConversn.name, r));
     row.value->installEventFilter(this);
+    // Hidden with its layer in configure mode, a value box is then no tab stop.
+    SetTabStop(*row.value, true);
   }
+  FitLayerToItsControls(*m_valueLayer);
   for (int r = 0; r < kRowCount; ++r) {
     Row& row = m_rows[static_cast<std::size_t>(r)];
     row.name = ui::BuildControlAs<QLineEdit>(*this, AtRow(kUnitName, r, &RowColumn::nameLeft),
                                              IndexedName(kUnitName.name, r));
-    row.factor = ui::BuildControlAs<QLineEdit>(*this, AtRow(kUnitFactor, r, &RowColumn::valueLeft),
-                                               IndexedName(kUnitFactor.name, r));
-    NameRow(r, QString());
   }
+  m_whitePaper = InkPalettesOn(*m_rows[0].value);
+  m_greyPaper = InkPalettesOn(*m_rows[0].name);
   m_configure = ui::BuildControlAs<QPushButton>(*this, kCommand1);
   m_save = ui::BuildControlAs<QPushButton>(*this, kCommand2);
-  for (int r = 0; r < kRowCount; ++r) {
-    m_rows[static_cast<std::size_t>(r)].check = ui::BuildControlAs<QCheckBox>(
-        *this, AtRow(kCheck1, r, &RowColumn::checkLeft), IndexedName(kCheck1.name, r));
-  }
   ui::BuildControls(*this, kControls);
   m_close = &ui::ControlNamed<QPushButton>(*this, "Command3");
   m_x = &ui::ControlNamed<QPushButton>(*this, "Command4");
@@ -224,26 +242,7 @@ void GeneralConverter::BuildControls() {
   }
   m_combo->setCurrentIndex(m_combo->findText(QStringLiteral("Default")));
 
-  // The designed tab order; ShowMode picks the tab stops of each mode, and the check
-  // boxes and buttons never are.
-  std::vector<QWidget*> tabOrder{m_unitTitle};
-  for (const Row& row : m_rows) {
-    tabOrder.push_back(row.value);
-  }
-  for (const Row& row : m_rows) {
-    tabOrder.push_back(row.name);
-    tabOrder.push_back(row.factor);
-  }
-  tabOrder.push_back(m_configure);
-  tabOrder.push_back(m_save);
-  for (const Row& row : m_rows) {
-    tabOrder.push_back(row.check);
-  }
-  for (const char* name :
-       {"Command3", "Command4", "Command5", "Command6", "Combo1", "DecimalPoint1", "Command7", "Command8"}) {
-    tabOrder.push_back(&ui::ControlNamed<QWidget>(*this, name));
-  }
-  ui::SetTabOrder(tabOrder);
+  SetDesignTabOrder();
   m_combo->setFocusPolicy(Qt::StrongFocus);
 
   // Results hold digits, signs, separators and an exponent letter, all narrow glyphs.
@@ -258,15 +257,60 @@ void GeneralConverter::BuildControls() {
   ShowMode(Mode::Normal);
 }
 
+void GeneralConverter::BuildConfigureControls() {
+  m_configureLayer = NewLayer(*this);
+  for (int r = 0; r < kRowCount; ++r) {
+    Row& row = m_rows[static_cast<std::size_t>(r)];
+    row.factor = ui::BuildControlAs<QLineEdit>(
+        *m_configureLayer, AtRow(kUnitFactor, r, &RowColumn::valueLeft), IndexedName(kUnitFactor.name, r));
+    // Configure fills every factor box next; the colour stays the row's.
+    row.loadedFactor.clear();
+    row.factor->setPalette(m_greyPaper[static_cast<std::size_t>(row.factorInk)]);
+    SetTabStop(*row.factor, true);
+    row.check = ui::BuildControlAs<QCheckBox>(*m_configureLayer, AtRow(kCheck1, r, &RowColumn::checkLeft),
+                                              IndexedName(kCheck1.name, r));
+    // Only the user's edits check the row; the window's own fills set checks as
+    // each step says.
+    connect(row.factor, &QLineEdit::textEdited, this, [this, r] { SetRowCheck(r, CheckState::Checked); });
+    NameRow(r, row.name->text());
+  }
+  FitLayerToItsControls(*m_configureLayer);
+  SetDesignTabOrder();
+}
+
+// The designed tab order of the controls built so far; ShowMode picks the tab stops of
+// each mode, and the check boxes and buttons never are.
+void GeneralConverter::SetDesignTabOrder() {
+  std::vector<QWidget*> tabOrder{m_unitTitle};
+  for (const Row& row : m_rows) {
+    tabOrder.push_back(row.value);
+  }
+  for (const Row& row : m_rows) {
+    tabOrder.push_back(row.name);
+    if (row.factor != nullptr) {
+      tabOrder.push_back(row.factor);
+    }
+  }
+  tabOrder.push_back(m_configure);
+  tabOrder.push_back(m_save);
+  for (const Row& row : m_rows) {
+    if (row.check != nullptr) {
+      tabOrder.push_back(row.check);
+    }
+  }
+  for (const char* name :
+       {"Command3", "Command4", "Command5", "Command6", "Combo1", "DecimalPoint1", "Command7", "Command8"}) {
+    tabOrder.push_back(&ui::ControlNamed<QWidget>(*this, name));
+  }
+  ui::SetTabOrder(tabOrder);
+}
+
 void GeneralConverter::Connect() {
   connect(m_combo, &QComboBox::currentTextChanged, this, &GeneralConverter::DeterminDecimalPoint);
   connect(m_unitTitle, &QPlainTextEdit::textChanged, this,
           [this] { emit TitleEdited(m_unitTitle->toPlainText()); });
   for (int r = 0; r < kRowCount; ++r) {
     const Row& row = m_rows[static_cast<std::size_t>(r)];
-    // Only the user's edits check the row; the window's own fills set checks as
-    // each step says.
-    connect(row.factor, &QLineEdit::textEdited, this, [this, r] { SetRowCheck(r, CheckState::Checked); });
     connect(row.name, &QLineEdit::textChanged, this, [this, r](const QString& name) { NameRow(r, name); });
   }
   connect(m_configure, &QPushButton::clicked, this, &GeneralConverter::Configure);
@@ -279,7 +323,8 @@ void GeneralConverter::Connect() {
 }
 
 void GeneralConverter::Load() {
-  const format::Regional regional = ui::SystemRegional();
+  ui::RefreshSystemRegional();
+  const format::Regional& regional = ui::SystemRegional();
   store::UnitRecord title{"", ToStd(m_unitTitle->toPlainText()), ToStd(m_combo->currentText())};
   CategorySlots units;
   // The loading goes on past every failure: a title that cannot be read keeps the
@@ -288,12 +333,15 @@ void GeneralConverter::Load() {
   m_unitTitle->setPlainText(FromStd(title.Name));
   SetChoiceText(FromStd(title.Value));
   const int shown = FillCompacted(units, true, regional);
-  for (int r = 0; r < shown; ++r) {
-    const Row& row = m_rows[static_cast<std::size_t>(r)];
-    const QColor& colour = ColourOf(LoadedColour(row.factor->text().toStdString(), regional));
-    SetTextColour(*row.value, colour);
-    SetTextColour(*row.name, colour);
-    SetTextColour(*row.factor, colour);
+  for (int r = 0; r < kRowCount; ++r) {
+    Row& row = m_rows[static_cast<std::size_t>(r)];
+    if (r < shown) {
+      SetRowInks(row, LoadedColour(FactorText(row), regional), true);
+    }
+    // A filled row took its unit's name as its text changed.
+    if (row.name->text().isEmpty()) {
+      NameRow(r, QString());
+    }
   }
 }
 
@@ -304,13 +352,13 @@ void GeneralConverter::DeterminDecimalPoint() {
 void GeneralConverter::Convert(int source) {
   RowFactors factors;
   for (std::size_t r = 0; r < factors.size(); ++r) {
-    factors[r] = m_rows[r].factor->text().toStdString();
+    factors[r] = FactorText(m_rows[r]);
   }
   const ConversionChanges changes =
       ConvertRows(factors, source, m_rows[static_cast<std::size_t>(source)].value->text().toStdString(),
                   m_decimalPoint->text().toStdString(), ui::SystemRegional());
   for (std::size_t r = 0; r < factors.size(); ++r) {
-    const Row& row = m_rows[r];
+    Row& row = m_rows[r];
     const RowChange& change = changes[r];
     if (change.value) {
       const QString result = FromStd(*change.value);
@@ -323,18 +371,19 @@ void GeneralConverter::Convert(int source) {
         }
       }
     }
-    const QColor& colour = ColourOf(change.nameAndValue);
-    SetTextColour(*row.value, colour);
-    SetTextColour(*row.name, colour);
+    SetRowInks(row, change.nameAndValue, false);
     if (change.factorTurnsRed) {
-      SetTextColour(*row.factor, kRed);
+      SetInk(row.factor, row.factorInk, TextColour::Red, m_greyPaper);
     }
   }
 }
 
 void GeneralConverter::Configure() {
+  if (m_configureLayer == nullptr) {
+    BuildConfigureControls();
+  }
   ShowMode(Mode::Configure);
-  const format::Regional regional = ui::SystemRegional();
+  const format::Regional& regional = ui::SystemRegional();
   const CategorySlots units = ReadSlots();
   for (int s = 0; s < kRowCount; ++s) {
     const store::UnitRecord& slot = units[static_cast<std::size_t>(s)];
@@ -348,7 +397,7 @@ void GeneralConverter::Configure() {
 // A save that fails says so and leaves the window in configure mode with the edits on
 // screen, so the user can try again.
 void GeneralConverter::Save() {
-  const format::Regional regional = ui::SystemRegional();
+  const format::Regional& regional = ui::SystemRegional();
   CategorySlots units;
   for (int r = 0; r < kRowCount; ++r) {
     const Row& row = m_rows[static_cast<std::size_t>(r)];
@@ -395,13 +444,11 @@ void GeneralConverter::ShowMode(Mode mode) {
   m_unitTitle->setReadOnly(!configuring);
   for (const Row& row : m_rows) {
     row.name->setReadOnly(!configuring);
-    row.factor->setReadOnly(!configuring);
     SetTabStop(*row.name, configuring);
-    SetTabStop(*row.factor, configuring);
-    SetTabStop(*row.value, !configuring);
-    row.factor->setVisible(configuring);
-    row.value->setVisible(!configuring);
-    row.check->setVisible(configuring);
+  }
+  m_valueLayer->setVisible(!configuring);
+  if (m_configureLayer != nullptr) {
+    m_configureLayer->setVisible(configuring);
   }
   m_configure->setEnabled(!configuring);
   m_save->setEnabled(configuring);
@@ -422,21 +469,33 @@ int GeneralConverter::FillCompacted(const CategorySlots& units, bool withChecks,
                                     const format::Regional& regional) {
   const std::vector<int> shown = ShownSlots(units, regional);
   for (int r = 0; r < kRowCount; ++r) {
-    const Row& row = m_rows[static_cast<std::size_t>(r)];
+    Row& row = m_rows[static_cast<std::size_t>(r)];
     if (r >= static_cast<int>(shown.size())) {
       row.name->clear();
-      row.factor->clear();
+      SetFactorText(row, std::string());
       row.value->clear();
       continue;
     }
     const store::UnitRecord& slot = units[static_cast<std::size_t>(shown[static_cast<std::size_t>(r)])];
-    if (withChecks) {
+    if (withChecks && row.check != nullptr) {
       SetRowCheck(r, CheckStateOf(slot, regional));
     }
     ShowText(*row.name, FromStd(slot.Name));
-    ShowText(*row.factor, FromStd(FactorForDisplay(slot.Value, regional)));
+    SetFactorText(row, FactorForDisplay(slot.Value, regional));
   }
   return static_cast<int>(shown.size());
+}
+
+void GeneralConverter::SetFactorText(Row& row, const std::string& factor) {
+  if (row.factor != nullptr) {
+    ShowText(*row.factor, FromStd(factor));
+  } else {
+    row.loadedFactor = factor;
+  }
+}
+
+std::string GeneralConverter::FactorText(const Row& row) const {
+  return row.factor != nullptr ? row.factor->text().toStdString() : row.loadedFactor;
 }
 
 void GeneralConverter::SetChoiceText(const QString& choice) {
@@ -452,12 +511,32 @@ void GeneralConverter::SetChoiceText(const QString& choice) {
 // A screen reader says which unit a value or factor box belongs to.
 void GeneralConverter::NameRow(int row, const QString& unitName) {
   const Row& named = m_rows[static_cast<std::size_t>(row)];
-  if (unitName.isEmpty()) {
-    named.value->setAccessibleName(tr("Row %1: no unit").arg(row + 1));
-    named.factor->setAccessibleName(tr("Row %1: factor").arg(row + 1));
-  } else {
-    named.value->setAccessibleName(unitName);
-    named.factor->setAccessibleName(tr("Factor of %1").arg(unitName));
+  named.value->setAccessibleName(unitName.isEmpty() ? tr("Row %1: no unit").arg(row + 1) : unitName);
+  if (named.factor != nullptr) {
+    named.factor->setAccessibleName(unitName.isEmpty() ? tr("Row %1: factor").arg(row + 1)
+                                                       : tr("Factor of %1").arg(unitName));
+  }
+}
+
+// The palette changes only where the colour really changes: a conversion touches up
+// to 96 boxes at every key release, and most keep their colour. A factor box not yet
+// built takes its colour when it is.
+void GeneralConverter::SetInk(QLineEdit* box, TextColour& ink, TextColour colour,
+                              const InkPalettes& palettes) {
+  if (ink == colour) {
+    return;
+  }
+  ink = colour;
+  if (box != nullptr) {
+    box->setPalette(palettes[static_cast<std::size_t>(colour)]);
+  }
+}
+
+void GeneralConverter::SetRowInks(Row& row, TextColour nameAndValue, bool factorToo) {
+  SetInk(row.value, row.valueInk, nameAndValue, m_whitePaper);
+  SetInk(row.name, row.nameInk, nameAndValue, m_greyPaper);
+  if (factorToo) {
+    SetInk(row.factor, row.factorInk, nameAndValue, m_greyPaper);
   }
 }
 

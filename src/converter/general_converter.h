@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QPalette>
 #include <QString>
 #include <array>
 #include <vector>
@@ -40,15 +41,25 @@ class GeneralConverter : public ui::ChildForm {
   void closeEvent(QCloseEvent* event) override;
 
  private:
+  // The factor and check boxes are built when Configure is first pressed; until then
+  // the factors live in `loadedFactor` and their colour in `factorInk`.
   struct Row {
     QLineEdit* name = nullptr;    // UnitName
     QCheckBox* check = nullptr;   // Check1
     QLineEdit* value = nullptr;   // Conversn
     QLineEdit* factor = nullptr;  // UnitFactor
+    std::string loadedFactor;
+    TextColour nameInk = TextColour::Black;
+    TextColour valueInk = TextColour::Black;
+    TextColour factorInk = TextColour::Black;
   };
   enum class Mode { Normal, Configure };
+  // One palette per text colour, shared by every box of that paper.
+  using InkPalettes = std::array<QPalette, 4>;
 
   void BuildControls();
+  void BuildConfigureControls();
+  void SetDesignTabOrder();
   void Connect();
   void Load();
   void DeterminDecimalPoint();
@@ -63,9 +74,13 @@ class GeneralConverter : public ui::ChildForm {
   // Fills rows 0 to m - 1 with the m shown slots, empties the rest and returns m;
   // check boxes follow the slots only when `withChecks`.
   int FillCompacted(const CategorySlots& units, bool withChecks, const format::Regional& regional);
+  void SetFactorText(Row& row, const std::string& factor);
+  std::string FactorText(const Row& row) const;
   void SetChoiceText(const QString& choice);
   void SetRowCheck(int row, CheckState state);
   void NameRow(int row, const QString& unitName);
+  void SetInk(QLineEdit* box, TextColour& ink, TextColour colour, const InkPalettes& palettes);
+  void SetRowInks(Row& row, TextColour nameAndValue, bool factorToo);
 
   store::DataFile& m_file;
   const int m_category;
@@ -79,7 +94,11 @@ class GeneralConverter : public ui::ChildForm {
   QPushButton* m_groupNames = nullptr;
   QPushButton* m_close = nullptr;
   QPushButton* m_x = nullptr;
+  QWidget* m_valueLayer = nullptr;
+  QWidget* m_configureLayer = nullptr;
   std::array<Row, kRowCount> m_rows;
+  InkPalettes m_whitePaper;  // value boxes
+  InkPalettes m_greyPaper;   // name and factor boxes
   int m_resultCharsThatFit = 0;
 };
 

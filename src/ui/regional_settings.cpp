@@ -1,6 +1,11 @@
 #include "ui/regional_settings.h"
 
+#include <QCoreApplication>
+#include <QEvent>
+#include <QPointer>
 #include <algorithm>
+
+#include "ui/child_form.h"
 
 namespace ui {
 namespace {
@@ -79,9 +84,56 @@ format::DateOrder ShortDateOrder(const QLocale& locale) {
   return format::DateOrder::MonthDayYear;
 }
 
+// The settings live as long as the program, so a reference to them stays good; a
+// rebuild only replaces their content.
+struct BuiltRegional {
+  format::Regional regional;
+  bool stale = true;
+};
+BuiltRegional& Built() {
+  static BuiltRegional built;
+  return built;
+}
+
+// Sees every event of the application and drops the built settings when the locale
+// changes or a window is about to show.
+class RegionalWatch : public QObject {
+ public:
+  using QObject::QObject;
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::LocaleChange ||
+        (event->type() == QEvent::Show && qobject_cast<ChildForm*>(watched) != nullptr)) {
+      RefreshSystemRegional();
+    }
+    return false;
+  }
+};
+
+void WatchLocaleChanges() {
+  static QPointer<QCoreApplication> watched;
+  QCoreApplication* application = QCoreApplication::instance();
+  if (application == nullptr || watched == application) {
+    return;
+  }
+  watched = application;
+  application->installEventFilter(new RegionalWatch(application));
+}
+
 }  // namespace
 
-format::Regional SystemRegional() { return RegionalFrom(QLocale::system()); }
+const format::Regional& SystemRegional() {
+  BuiltRegional& built = Built();
+  if (built.stale) {
+    WatchLocaleChanges();
+    built.regional = RegionalFrom(QLocale());
+    built.stale = false;
+  }
+  return built.regional;
+}
+
+void RefreshSystemRegional() { Built().stale = true; }
 
 format::Regional RegionalFrom(const QLocale& locale) {
   // No region chosen (LANG unset or "C"): the POSIX conventions are United States

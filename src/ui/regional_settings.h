@@ -6,9 +6,16 @@
 
 namespace ui {
 
-// The user's regional settings as they are now, read from QLocale::system() at each
-// call, so a change of the settings takes effect at once.
-format::Regional SystemRegional();
+// The user's regional settings, from the application's locale (the system's unless
+// the program sets another). Building them takes longer than a keystroke's whole
+// conversion, so they are built once and rebuilt after the application's locale
+// changes (QEvent::LocaleChange) and when a window opens: a change of the user's
+// settings takes effect at the latest in the next window opened.
+const format::Regional& SystemRegional();
+
+// Rebuilds the settings at their next use: for a window that reads them while it is
+// being built, before it is shown.
+void RefreshSystemRegional();
 
 // The regional settings of a given locale: separators, currency form, long date and
 // time forms (the time without a time zone), names, short date order, AM/PM texts.

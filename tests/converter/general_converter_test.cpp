@@ -10,6 +10,7 @@
 #include <QMdiSubWindow>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTest>
 #include <memory>
@@ -20,6 +21,7 @@
 #include "support/message_catcher.h"
 #include "support/temp_data_file.h"
 #include "ui/control_text.h"
+#include "ui/regional_settings.h"
 
 namespace converter {
 namespace {
@@ -73,6 +75,12 @@ class ConverterWindow : public ::testing::Test {
   QLineEdit* Box(const char* array, int row) const { return Control(ui::IndexedName(array, row)); }
   QCheckBox* Check(int row) const { return Control<QCheckBox>(ui::IndexedName("Check1", row)); }
   QPushButton* Button(const char* name) const { return Control<QPushButton>(QLatin1String(name)); }
+  // Whether a control of that name is on screen; the configure-mode controls need not
+  // exist before the first Configure.
+  bool Shown(const char* array, int row) const {
+    const auto* control = m_window->findChild<QWidget*>(ui::IndexedName(array, row));
+    return control != nullptr && control->isVisible();
+  }
   QComboBox* Choice() const { return Control<QComboBox>(QStringLiteral("Combo1")); }
   QPlainTextEdit* Title() const { return Control<QPlainTextEdit>(QStringLiteral("UnitTitle")); }
   // The title the window last announced, as the category's button shows it.
@@ -123,27 +131,35 @@ TEST_F(ConverterWindow, OpensTheCategoryCompactedAndColoured) {
     const bool filled = r < kShownRows;
     EXPECT_EQ(Box("UnitName", r)->text(), filled ? names[r] : "");
     EXPECT_TRUE(Box("Conversn", r)->isVisible());
-    EXPECT_FALSE(Box("UnitFactor", r)->isVisible());
-    EXPECT_FALSE(Check(r)->isVisible());
-    if (filled) {
-      EXPECT_EQ(Box("Conversn", r)->accessibleName(), names[r]);
-    }
+    EXPECT_FALSE(Shown("UnitFactor", r));
+    EXPECT_FALSE(Shown("Check1", r));
+    EXPECT_EQ(Box("Conversn", r)->accessibleName(),
+              filled ? QString::fromLatin1(names[r]) : QStringLiteral("Row %1: no unit").arg(r + 1));
     const QColor colour = r == 0 ? kRed : r == 6 ? kMagenta : kBlack;
-    for (const char* array : {"UnitName", "Conversn", "UnitFactor"}) {
+    for (const char* array : {"UnitName", "Conversn"}) {
       EXPECT_EQ(TextColour(Box(array, r)), colour) << array;
     }
   }
-  EXPECT_EQ(Box("UnitFactor", 3)->text(), "3");
-  EXPECT_EQ(Check(5)->checkState(), Qt::PartiallyChecked);
   EXPECT_TRUE(Box("UnitName", 0)->isReadOnly());
   EXPECT_TRUE(Button("Command1")->isEnabled());
   for (const char* name : {"Command8", "Command2", "Command6", "Command5"}) {
     EXPECT_FALSE(Button(name)->isEnabled()) << name;
   }
+  // The factors convert before any Configure; their boxes come with their row's colour.
+  TypeValue(3, "1");  // factor 3
+  EXPECT_EQ(Value(1), "33.33");
+  QTest::mouseClick(Button("Command1"), Qt::LeftButton);
+  EXPECT_EQ(TextColour(Box("UnitFactor", 0)), kRed);
+  EXPECT_EQ(TextColour(Box("UnitFactor", 6)), kMagenta);
+  EXPECT_EQ(TextColour(Box("UnitFactor", 1)), kBlack);
+  EXPECT_EQ(Box("UnitFactor", 3)->accessibleName(), "Factor of foot");
+  EXPECT_EQ(Box("UnitFactor", 9)->accessibleName(), "Row 10: factor");
 }
 
 TEST_F(ConverterWindow, ControlsStandAtTheirDesignedPlaces) {
   Open();
+  // Configure builds its controls; every control stays in its place in both modes.
+  QTest::mouseClick(Button("Command1"), Qt::LeftButton);
   struct Place {
     QString name;
     QRect twips;
@@ -198,6 +214,26 @@ TEST_F(ConverterWindow, TypingConvertsEveryOtherUnitAtEachKey) {
   EXPECT_EQ(Box("Conversn", 1)->cursorPosition(), 0);
 }
 
+// The regional settings are read anew when a window opens and when the locale changes.
+TEST_F(ConverterWindow, FollowsTheRegionalSettingsAsTheyStandAtOpeningAndAfterAChange) {
+  const QLocale english(QLocale::English, QLocale::UnitedStates);
+  const auto restore = qScopeGuard([english] {
+    QLocale::setDefault(english);
+    ui::RefreshSystemRegional();
+  });
+  QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+  Open();
+  TypeValue(0, "2,5");
+  EXPECT_EQ(Value(1), "250,00");
+  QLocale::setDefault(english);
+  TypeValue(0, "2.5");  // the settings of the opening hold until a change is told
+  EXPECT_EQ(Value(1), "2.500,00");
+  QEvent change(QEvent::LocaleChange);
+  QApplication::sendEvent(qApp, &change);
+  TypeValue(0, "1234.5");
+  EXPECT_EQ(Value(1), "123,450.00");
+}
+
 TEST_F(ConverterWindow, KeysThatGiveNoNumberChangeNothingElse) {
   Open();
   TypeValue(0, "4");
@@ -226,14 +262,23 @@ TEST_F(ConverterWindow, ConversionColoursSourceBlueAndBaseRed) {
   TypeValue(1, "5");
   EXPECT_EQ(TextColour(Box("Conversn", 1)), kBlue);
   EXPECT_EQ(TextColour(Box("UnitName", 1)), kBlue);
-  EXPECT_EQ(TextColour(Box("UnitFactor", 1)), kBlack);
   EXPECT_EQ(TextColour(Box("Conversn", 0)), kRed);
   // The unit without factor loses its magenta, but not in its factor box.
   EXPECT_EQ(TextColour(Box("UnitName", 6)), kBlack);
-  EXPECT_EQ(TextColour(Box("UnitFactor", 6)), kMagenta);
   TypeValue(0, "5");
   EXPECT_EQ(TextColour(Box("Conversn", 0)), kRed);
   EXPECT_EQ(TextColour(Box("Conversn", 1)), kBlack);
+  // Configure changes no colour, in boxes built then or before.
+  for (int pass = 0; pass < 2; ++pass) {
+    SCOPED_TRACE(pass);
+    QTest::mouseClick(Button("Command1"), Qt::LeftButton);
+    EXPECT_EQ(TextColour(Box("UnitFactor", 1)), kBlack);
+    EXPECT_EQ(TextColour(Box("UnitFactor", 6)), kMagenta);
+    EXPECT_EQ(TextColour(Box("UnitName", 1)), kBlack);
+    EXPECT_EQ(TextColour(Box("UnitName", 0)), kRed);
+    QTest::mouseClick(Button("Command5"), Qt::LeftButton);
+    TypeValue(0, "5");
+  }
 }
 
 // Tab and Enter visit the tab stops of the mode in order and come round again.

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QLocale>
+
+#include "ui/child_form.h"
 
 #include "ui/regional_settings.h"
 
@@ -12,7 +15,10 @@ using format::FormatValue;
 // Restores the test main's locale, whatever a test set.
 class RegionalFromLocale : public ::testing::Test {
  protected:
-  void TearDown() override { QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates)); }
+  void TearDown() override {
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+    ui::RefreshSystemRegional();
+  }
 
   static format::Regional RegionalOf(QLocale::Language language, QLocale::Territory territory) {
     QLocale::setDefault(QLocale(language, territory));
@@ -73,6 +79,28 @@ TEST_F(RegionalFromLocale, SystemRegionalFollowsTheSystemLocale) {
   EXPECT_EQ(system.decimalSeparator, QLocale::system().decimalPoint().toStdString());
   EXPECT_EQ(system.currencySymbol, QLocale::system().currencySymbol().toStdString());
   EXPECT_EQ(system.monthNames[0], QLocale::system().monthName(1).toStdString());
+}
+
+// Built once, the settings stay as they are until the locale changes or a window is
+// shown.
+TEST_F(RegionalFromLocale, SystemRegionalIsRebuiltOnALocaleChangeAndAtAWindowsShowing) {
+  ui::RefreshSystemRegional();
+  EXPECT_EQ(ui::SystemRegional().decimalSeparator, ".");
+  QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+  EXPECT_EQ(ui::SystemRegional().decimalSeparator, ".");
+  QEvent change(QEvent::LocaleChange);
+  QApplication::sendEvent(qApp, &change);
+  EXPECT_EQ(ui::SystemRegional().decimalSeparator, ",");
+  EXPECT_EQ(ui::SystemRegional().monthNames[2], "März");
+
+  QLocale::setDefault(QLocale(QLocale::French, QLocale::France));
+  QWidget plain;
+  plain.show();
+  EXPECT_EQ(ui::SystemRegional().monthNames[2], "März");  // not a window of the program
+  ui::ChildForm form(
+      ui::ChildWindowDesign{.caption = QStringLiteral("Form"), .widthTwips = 1500, .heightTwips = 1500});
+  form.show();
+  EXPECT_EQ(ui::SystemRegional().monthNames[2], "mars");
 }
 
 }  // namespace
