@@ -435,7 +435,7 @@ TEST_F(ConverterWindow, ClearThenCancelBringsTheUnitsBackButNotTheTitle) {
   EXPECT_EQ(Title()->toPlainText(), "");
   EXPECT_EQ(AnnouncedTitle(), "");
   EXPECT_EQ(FileBytes(), before);
-  EXPECT_TRUE(Choice()->hasFocus());  // the Tab after Cancel
+  EXPECT_TRUE(Box("Conversn", 0)->hasFocus());  // the Tab after Cancel, from the display choice
 }
 
 TEST_F(ConverterWindow, CloseDropsEditsAndSaysItWasClosed) {
