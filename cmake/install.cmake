@@ -28,6 +28,7 @@ install(TARGETS verimund RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 # Installed under a name that says whose tool it is; the build keeps the target's name.
 install(PROGRAMS $<TARGET_FILE:vrm_datafile> DESTINATION ${CMAKE_INSTALL_BINDIR} RENAME verimund-datafile)
 install(FILES ${VRM_SHIPPED_DATA_FILE} DESTINATION ${VRM_INSTALL_DATA_DIR})
+install(FILES ${VRM_PROGRAM_DIR}/definitions.txt DESTINATION ${VRM_INSTALL_DATA_DIR})
 install(FILES ${VRM_PROGRAM_DIR}/readme.txt DESTINATION ${VRM_INSTALL_DOC_DIR})
 install(FILES man/verimund.1 man/verimund-datafile.1 DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
 install(FILES desktop/${VRM_APP_ID}.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)

@@ -32,6 +32,15 @@ std::vector<std::string> ShippedCandidates(const std::string& programFolder, con
   return files;
 }
 
+std::string FirstReadable(const std::vector<std::string>& candidates) {
+  for (const std::string& candidate : candidates) {
+    if (Readable(candidate)) {
+      return candidate;
+    }
+  }
+  return {};
+}
+
 }  // namespace
 
 DataLocation ChooseDataLocation(const LocationFacts& facts) {
@@ -70,13 +79,13 @@ LocationFacts GatherLocationFacts(const std::optional<std::string>& namedFile,
 }
 
 std::string FindReadme(const std::string& programFolder, const std::vector<std::string>& dataFolders) {
-  for (const std::string& candidate : ShippedCandidates(programFolder, "readme.txt", dataFolders,
-                                                        fs::path("doc") / kFolderName / "readme.txt")) {
-    if (Readable(candidate)) {
-      return candidate;
-    }
-  }
-  return {};
+  return FirstReadable(ShippedCandidates(programFolder, "readme.txt", dataFolders,
+                                         fs::path("doc") / kFolderName / "readme.txt"));
+}
+
+std::string FindDefinitions(const std::string& programFolder, const std::vector<std::string>& dataFolders) {
+  return FirstReadable(ShippedCandidates(programFolder, "definitions.txt", dataFolders,
+                                         fs::path(kFolderName) / "definitions.txt"));
 }
 
 }  // namespace app

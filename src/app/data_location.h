@@ -49,4 +49,8 @@ LocationFacts GatherLocationFacts(const std::optional<std::string>& namedFile,
 // system's documentation folders; empty when there is none.
 std::string FindReadme(const std::string& programFolder, const std::vector<std::string>& dataFolders);
 
+// definitions.txt beside the program, else the installed one in the installation's or
+// the system's data folders; empty when there is none.
+std::string FindDefinitions(const std::string& programFolder, const std::vector<std::string>& dataFolders);
+
 }  // namespace app

@@ -362,7 +362,11 @@ void MDIForm1::OpenCategory(int position) {
   }
   DiscardConverter();
   m_currentCategory = store::CategoryNumber(m_currentGroup, position);
-  auto* converter = new converter::GeneralConverter(m_dataFile, m_currentCategory);
+  if (!m_definitions) {
+    // Without the file the name boxes show no definitions; nothing else depends on it.
+    m_definitions = converter::ReadUnitDefinitions(DefinitionsPath()).value_or(converter::UnitDefinitions());
+  }
+  auto* converter = new converter::GeneralConverter(m_dataFile, m_currentCategory, &*m_definitions);
   connect(converter, &converter::GeneralConverter::TitleEdited, this,
           [this, category = m_currentCategory](const QString& title) { ShowCategoryTitle(category, title); });
   connect(converter, &converter::GeneralConverter::GroupNamesRequested, this,

@@ -8,8 +8,10 @@
 #include <array>
 #include <functional>
 #include <memory>
+#include <optional>
 
 #include "app/window_position.h"
+#include "converter/unit_definitions.h"
 #include "store/data_file.h"
 #include "store/records.h"
 #include "ui/child_form.h"
@@ -99,6 +101,8 @@ class MDIForm1 : public QMainWindow {
   std::array<QPushButton*, store::kGroupCount> m_groupButtons{};
   std::array<QPushButton*, store::kCategoriesPerGroup> m_categoryButtons{};
   QPointer<ui::ChildForm> m_converter;
+  // Read when the first category opens, so start-up does not wait for it.
+  std::optional<converter::UnitDefinitions> m_definitions;
   int m_currentGroup = 1;
   int m_currentCategory = 1;
   bool m_closed = false;

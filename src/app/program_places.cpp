@@ -36,6 +36,10 @@ QString ReadmePath() {
   return QFile::decodeName(FindReadme(Local(QCoreApplication::applicationDirPath()), DataFolders()).c_str());
 }
 
+std::string DefinitionsPath() {
+  return FindDefinitions(Local(QCoreApplication::applicationDirPath()), DataFolders());
+}
+
 std::string RuntimeFolder() {
   return Local(QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation));
 }

@@ -16,6 +16,9 @@ DataLocation ChooseSystemDataLocation(const std::optional<QString>& namedFile);
 // The read-me document that "More Info" opens; empty when there is none.
 QString ReadmePath();
 
+// The shipped units' definitions; empty when there are none.
+std::string DefinitionsPath();
+
 // The user's own runtime folder (XDG_RUNTIME_DIR), where the instance lock lives;
 // empty when the system offers none.
 std::string RuntimeFolder();

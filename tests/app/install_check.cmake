@@ -13,6 +13,7 @@ set(expected
   bin/verimund
   bin/verimund-datafile
   share/verimund/Vrmd98.vrm
+  share/verimund/definitions.txt
   share/doc/verimund/readme.txt
   share/man/man1/verimund.1
   share/man/man1/verimund-datafile.1
