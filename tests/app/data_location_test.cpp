@@ -98,14 +98,28 @@ TEST_F(Layout, ShippedFilesAreFoundBesideTheProgramThenInShareThenInTheDataFolde
   EXPECT_TRUE(facts.userCopyExists);
 }
 
-TEST_F(Layout, TheReadmeBesideTheProgramComesBeforeTheInstalledOne) {
-  EXPECT_EQ(app::FindReadme(Bin().string(), {System().string()}), "");
-  const std::string system = Put(System() / "doc" / "verimund" / "readme.txt");
-  EXPECT_EQ(app::FindReadme(Bin().string(), {System().string()}), system);
-  const std::string installed = Put(m_root / "prefix" / "share" / "doc" / "verimund" / "readme.txt");
-  EXPECT_EQ(app::FindReadme(Bin().string(), {System().string()}), installed);
-  const std::string beside = Put(Bin() / "readme.txt");
-  EXPECT_EQ(app::FindReadme(Bin().string(), {System().string()}), beside);
+// The read-me and the units' definitions are looked for in the same places.
+TEST_F(Layout, AShippedFileBesideTheProgramComesBeforeTheInstalledOne) {
+  struct Shipped {
+    const char* name;
+    std::filesystem::path folder;  // under share/
+    std::string (*find)(const std::string&, const std::vector<std::string>&);
+  };
+  const Shipped files[] = {
+      {"readme.txt", "doc/verimund", &app::FindReadme},
+      {"definitions.txt", "verimund", &app::FindDefinitions},
+  };
+  for (const Shipped& file : files) {
+    SCOPED_TRACE(file.name);
+    const auto find = [&] { return file.find(Bin().string(), {System().string()}); };
+    EXPECT_EQ(find(), "");
+    const std::string system = Put(System() / file.folder / file.name);
+    EXPECT_EQ(find(), system);
+    const std::string installed = Put(m_root / "prefix" / "share" / file.folder / file.name);
+    EXPECT_EQ(find(), installed);
+    const std::string beside = Put(Bin() / file.name);
+    EXPECT_EQ(find(), beside);
+  }
 }
 
 }  // namespace
