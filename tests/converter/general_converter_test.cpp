@@ -634,13 +634,20 @@ TEST_F(ConverterWindow, EachStepLeavesTheFocusWhereTheNextKeyBelongs) {
 // Each button's key presses it only while the button is enabled, and its tooltip says so.
 TEST_F(ConverterWindow, ButtonKeysActOnlyWhileTheirButtonIsEnabled) {
   Open();
-  const std::pair<const char*, const char*> tips[] = {
-      {"Command1", "Ctrl+E"}, {"Command2", "Ctrl+S"}, {"Command6", "Ctrl+L"},
-      {"Command5", "Ctrl+R"}, {"Command3", "Ctrl+W"}, {"Command8", "Ctrl+G"},
+  struct Keyed {
+    const char* button;
+    const char* caption;  // as designed, with no mnemonic
+    const char* keys;
   };
-  for (const auto& [button, keys] : tips) {
-    EXPECT_TRUE(Button(button)->toolTip().contains(QLatin1String(keys))) << button;
-    EXPECT_EQ(Button(button)->text(), ui::ControlNamed<QPushButton>(*m_window, button).text());
+  const Keyed keyed[] = {
+      {"Command1", "Configure", "Ctrl+E"}, {"Command2", "Save", "Ctrl+S"},  {"Command6", "Clear", "Ctrl+L"},
+      {"Command5", "Cancel", "Ctrl+R"},    {"Command3", "Close", "Ctrl+W"}, {"Command8", "Button", "Ctrl+G"},
+  };
+  for (const Keyed& k : keyed) {
+    SCOPED_TRACE(k.button);
+    EXPECT_EQ(Button(k.button)->text(), k.caption);
+    EXPECT_TRUE(Button(k.button)->toolTip().contains(QLatin1String(k.keys)))
+        << Button(k.button)->toolTip().toStdString();
   }
   const std::string before = FileBytes();
   QSignalSpy requests(m_window, &GeneralConverter::GroupNamesRequested);
