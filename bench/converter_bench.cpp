@@ -7,6 +7,7 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QDir>
 #include <QFile>
 #include <QKeyEvent>
 #include <QLabel>
@@ -18,12 +19,15 @@
 #include <QTemporaryDir>
 #include <QWidget>
 #include <chrono>
+#include <cstdio>
+#include <fstream>
 #include <memory>
 #include <string>
 
 #include "app/mdi_form1.h"
 #include "converter/category.h"
 #include "converter/general_converter.h"
+#include "converter/unit_definitions.h"
 #include "store/data_file.h"
 #include "ui/twips.h"
 
@@ -278,19 +282,24 @@ BENCHMARK(BM_OpenCategoryPainted)->UseManualTime()->Unit(benchmark::kMillisecond
 BENCHMARK(BM_OpenCategoryAgainstFloor)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SaveCategory)->UseManualTime()->Unit(benchmark::kMillisecond);
 
-// A data file whose categories 1 and 2 hold 32 shown units each, choice "4".
-void WriteDataFile(const QString& path) {
+// A data file whose categories 1 and 2 hold 32 shown units each, choice "4", and
+// `definitions` for every one of them, so each row shows its definition as shipped.
+void WriteDataFile(const QString& path, const std::string& definitions) {
   QFile(path).open(QIODevice::WriteOnly);
   store::DataFile file;
   file.Open(path.toStdString());
   file.Write(store::kHeaderRecord, store::HeaderRecord{store::kSignature, {}});
   file.Write(store::kLastRecord, store::UnitRecord{});
+  std::ofstream lines(definitions, std::ios::binary);
   for (int category = 1; category <= 2; ++category) {
     file.Write(store::CategoryTitleRecord(category), store::UnitRecord{"1", "Full category", "4"});
     for (int s = 0; s < kRows; ++s) {
       const std::string factor = s == 0 ? "1" : std::to_string(1.2345678901234 * (s + 1) * (s % 5 + 1));
-      file.Write(store::UnitSlotRecord(category, s),
-                 store::UnitRecord{"1", "Unit " + std::to_string(s), factor});
+      const std::string name = "Unit " + std::to_string(s);
+      file.Write(store::UnitSlotRecord(category, s), store::UnitRecord{"1", name, factor});
+      lines << converter::DefinitionLine(
+                   {category, s, name, factor, name + ": " + factor + " base units exactly"})
+            << '\n';
     }
   }
 }
@@ -301,10 +310,15 @@ int main(int argc, char** argv) {
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
   }
-  QApplication application(argc, argv);
+  // The definitions are found in the user's data folder, as an installed program finds
+  // its shipped ones.
   QTemporaryDir dir;
+  qputenv("XDG_DATA_HOME", QFile::encodeName(dir.path()));
+  QDir(dir.path()).mkdir(QStringLiteral("verimund"));
+  QApplication application(argc, argv);
   const QString path = dir.filePath(QStringLiteral("Vrmd98.vrm"));
-  WriteDataFile(path);
+  WriteDataFile(path,
+                QFile::encodeName(dir.filePath(QStringLiteral("verimund/definitions.txt"))).toStdString());
   g_path = path;
   std::unique_ptr<app::MDIForm1> main = app::MDIForm1::Start(path);
   if (!main) {
@@ -312,6 +326,10 @@ int main(int argc, char** argv) {
   }
   g_main = main.get();
   QApplication::processEvents();
+  if (OpenFullCategory()->findChild<QLineEdit*>(QStringLiteral("UnitName_31"))->toolTip().isEmpty()) {
+    std::fputs("the units' definitions were not found\n", stderr);
+    return 1;
+  }
 
   benchmark::Initialize(&argc, argv);
   benchmark::RunSpecifiedBenchmarks();

@@ -18,7 +18,6 @@
 #include <optional>
 #include <string>
 #include <string_view>
-#include <utility>
 
 #include "converter/category_clipboard.h"
 #include "converter/conversion.h"
@@ -106,6 +105,24 @@ constexpr ui::ControlSpec kControls[] = {
     {"Command8", Kind::Button, 1920, 5040, 1335, 375, "Button"},
     {"Label1", Kind::Label, 7320, 60, 795, 255, "Decimal", kMiddle},
 };
+
+struct ButtonKey {
+  const char* button;
+  QKeyCombination keys;
+};
+constexpr ButtonKey kButtonKeys[] = {
+    {"Command1", Qt::CTRL | Qt::Key_E}, {"Command2", Qt::CTRL | Qt::Key_S},
+    {"Command6", Qt::CTRL | Qt::Key_L}, {"Command5", Qt::CTRL | Qt::Key_R},
+    {"Command3", Qt::CTRL | Qt::Key_W}, {"Command8", Qt::CTRL | Qt::Key_G},
+};
+constexpr QKeyCombination kCopyCategoryKeys = Qt::CTRL | Qt::SHIFT | Qt::Key_C;
+
+bool IsWindowKey(const QKeyEvent& key) {
+  const QKeyCombination pressed(key.modifiers() & ~Qt::KeypadModifier, static_cast<Qt::Key>(key.key()));
+  return pressed == kCopyCategoryKeys ||
+         std::any_of(std::begin(kButtonKeys), std::end(kButtonKeys),
+                     [pressed](const ButtonKey& k) { return k.keys == pressed; });
+}
 
 struct RowColumn {
   int nameLeft, checkLeft, valueLeft;
@@ -481,16 +498,14 @@ void GeneralConverter::Clear() {
 }
 
 void GeneralConverter::AddKeys() {
-  const std::pair<QPushButton*, QKeyCombination> buttonKeys[] = {
-      {m_configure, Qt::CTRL | Qt::Key_E}, {m_save, Qt::CTRL | Qt::Key_S},
-      {m_clear, Qt::CTRL | Qt::Key_L},     {m_cancel, Qt::CTRL | Qt::Key_R},
-      {m_close, Qt::CTRL | Qt::Key_W},     {m_groupNames, Qt::CTRL | Qt::Key_G},
-  };
-  for (const auto& [button, keys] : buttonKeys) {
-    ui::AddButtonShortcut(*this, *button, QKeySequence(keys));
+  for (const ButtonKey& k : kButtonKeys) {
+    ui::AddButtonShortcut(*this, ui::ControlNamed<QPushButton>(*this, k.button), QKeySequence(k.keys));
   }
+  // Where the desktop binds one of these keys in a text box (Ctrl+E is the end of the
+  // line on X11), the box would take it first.
+  m_combo->lineEdit()->installEventFilter(this);
   m_copyCategory = new QAction(tr("Copy Category"), this);
-  m_copyCategory->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C));
+  m_copyCategory->setShortcut(QKeySequence(kCopyCategoryKeys));
   m_copyCategory->setShortcutContext(Qt::WidgetWithChildrenShortcut);
   addAction(m_copyCategory);
   connect(m_copyCategory, &QAction::triggered, this, &GeneralConverter::CopyCategory);
@@ -649,6 +664,10 @@ void GeneralConverter::SetRowCheck(int row, CheckState state) {
 }
 
 bool GeneralConverter::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() == QEvent::ShortcutOverride && IsWindowKey(*static_cast<QKeyEvent*>(event))) {
+    event->ignore();
+    return true;
+  }
   // Enter moves on (the default button); Ctrl+Enter starts a new line of the title,
   // which a plain text box would not do by itself.
   if (watched == m_unitTitle && event->type() == QEvent::KeyPress && !m_unitTitle->isReadOnly()) {
