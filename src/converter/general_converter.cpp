@@ -501,8 +501,8 @@ void GeneralConverter::AddKeys() {
   for (const ButtonKey& k : kButtonKeys) {
     ui::AddButtonShortcut(*this, ui::ControlNamed<QPushButton>(*this, k.button), QKeySequence(k.keys));
   }
-  // Where the desktop binds one of these keys in a text box (Ctrl+E is the end of the
-  // line on X11), the box would take it first.
+  // The boxes hand these keys on to the shortcuts (eventFilter): where the desktop binds
+  // one of them in a text box (Ctrl+E is the end of the line on X11) the box would take it.
   m_combo->lineEdit()->installEventFilter(this);
   m_copyCategory = new QAction(tr("Copy Category"), this);
   m_copyCategory->setShortcut(QKeySequence(kCopyCategoryKeys));
