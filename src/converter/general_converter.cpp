@@ -14,6 +14,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRegion>
+#include <QShowEvent>
 #include <algorithm>
 #include <optional>
 #include <string>
@@ -228,8 +229,6 @@ GeneralConverter::GeneralConverter(store::DataFile& file, int category, const Un
   BuildControls();
   Connect();
   Load();
-  // Typing a number is what the user opens a category for.
-  m_rows[0].value->setFocus();
 }
 
 void GeneralConverter::FocusValueBox(int row) {
@@ -706,6 +705,16 @@ bool GeneralConverter::eventFilter(QObject* watched, QEvent* event) {
     }
   }
   return ui::ChildForm::eventFilter(watched, event);
+}
+
+// Typing a number is what the user opens a category for. Set once the window stands in
+// its frame: a focus set before would have to move with it.
+void GeneralConverter::showEvent(QShowEvent* event) {
+  if (!event->spontaneous() && !m_shownOnce) {
+    m_shownOnce = true;
+    m_rows[0].value->setFocus(Qt::OtherFocusReason);
+  }
+  ui::ChildForm::showEvent(event);
 }
 
 void GeneralConverter::closeEvent(QCloseEvent* event) {

@@ -48,6 +48,7 @@ class GeneralConverter : public ui::ChildForm {
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
+  void showEvent(QShowEvent* event) override;
 
  private:
   // The factor and check boxes are built when Configure is first pressed; until then
@@ -114,6 +115,7 @@ class GeneralConverter : public ui::ChildForm {
   QAction* m_copyCategory = nullptr;
   std::array<Row, kRowCount> m_rows;
   Mode m_mode = Mode::Normal;
+  bool m_shownOnce = false;
   const UnitDefinitions* m_definitions;
   InkPalettes m_whitePaper;  // value boxes
   InkPalettes m_greyPaper;   // name and factor boxes
