@@ -8,6 +8,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDir>
 #include <QFile>
 #include <QKeyEvent>
 #include <QLabel>
@@ -20,12 +21,15 @@
 #include <QTemporaryDir>
 #include <QWidget>
 #include <chrono>
+#include <cstdio>
+#include <fstream>
 #include <memory>
 #include <string>
 
 #include "app/mdi_form1.h"
 #include "converter/category.h"
 #include "converter/general_converter.h"
+#include "converter/unit_definitions.h"
 #include "set_up.h"
 #include "store/data_file.h"
 #include "ui/twips.h"
@@ -359,20 +363,25 @@ BENCHMARK(BM_OpenCategoryAgainstFloor)->UseManualTime()->Unit(benchmark::kMillis
 BENCHMARK(BM_SaveCategory)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ReturnToNormalMode)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
-// A data file whose categories 1 and 2 hold 32 shown units each, choice "4".
-void WriteDataFile(const QString& path) {
+// A data file whose categories 1 and 2 hold 32 shown units each, choice "4", and
+// `definitions` for every one of them, so each row shows its definition as shipped.
+void WriteDataFile(const QString& path, const std::string& definitions) {
   QFile(path).open(QIODevice::WriteOnly);
   store::DataFile file;
   bench::Required(file.Open(path.toStdString()));
   bench::Required(file.Write(store::kHeaderRecord, store::HeaderRecord{store::kSignature, {}}));
   bench::Required(file.Write(store::kLastRecord, store::UnitRecord{}));
+  std::ofstream lines(definitions, std::ios::binary);
   for (int category = 1; category <= 2; ++category) {
     bench::Required(
         file.Write(store::CategoryTitleRecord(category), store::UnitRecord{"1", "Full category", "4"}));
     for (int s = 0; s < kRows; ++s) {
       const std::string factor = s == 0 ? "1" : std::to_string(1.2345678901234 * (s + 1) * (s % 5 + 1));
-      bench::Required(file.Write(store::UnitSlotRecord(category, s),
-                                 store::UnitRecord{"1", "Unit " + std::to_string(s), factor}));
+      const std::string name = "Unit " + std::to_string(s);
+      bench::Required(file.Write(store::UnitSlotRecord(category, s), store::UnitRecord{"1", name, factor}));
+      lines << converter::DefinitionLine(
+                   {category, s, name, factor, name + ": " + factor + " base units exactly"})
+            << '\n';
     }
   }
 }
@@ -383,10 +392,15 @@ int main(int argc, char** argv) {
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
   }
-  QApplication application(argc, argv);
+  // The definitions are found in the user's data folder, as an installed program finds
+  // its shipped ones.
   QTemporaryDir dir;
+  qputenv("XDG_DATA_HOME", QFile::encodeName(dir.path()));
+  QDir(dir.path()).mkdir(QStringLiteral("verimund"));
+  QApplication application(argc, argv);
   const QString path = dir.filePath(QStringLiteral("Vrmd98.vrm"));
-  WriteDataFile(path);
+  WriteDataFile(path,
+                QFile::encodeName(dir.filePath(QStringLiteral("verimund/definitions.txt"))).toStdString());
   g_path = path;
   std::unique_ptr<app::MDIForm1> main = app::MDIForm1::Start(path);
   if (!main) {
@@ -394,6 +408,10 @@ int main(int argc, char** argv) {
   }
   g_main = main.get();
   QApplication::processEvents();
+  if (OpenFullCategory()->findChild<QLineEdit*>(QStringLiteral("UnitName_31"))->toolTip().isEmpty()) {
+    std::fputs("the units' definitions were not found\n", stderr);
+    return 1;
+  }
 
   benchmark::Initialize(&argc, argv);
   benchmark::RunSpecifiedBenchmarks();

@@ -412,7 +412,12 @@ void MDIForm1::OpenCategory(int position) {
   }
   DiscardConverter();
   m_currentCategory = store::CategoryNumber(m_currentGroup, position);
-  auto* converter = new converter::GeneralConverter(m_dataFile, m_currentCategory);
+  if (!m_definitions) {
+    // Without the file the name boxes show no definitions; nothing else depends on it.
+    m_definitions = converter::ReadUnitDefinitions(QFile::encodeName(DefinitionsPath()).toStdString())
+                        .value_or(converter::UnitDefinitions());
+  }
+  auto* converter = new converter::GeneralConverter(m_dataFile, m_currentCategory, &*m_definitions);
   connect(converter, &converter::GeneralConverter::TitleEdited, this,
           [this, category = m_currentCategory](const QString& title) { ShowCategoryTitle(category, title); });
   connect(converter, &converter::GeneralConverter::GroupNamesRequested, this,
@@ -486,7 +491,7 @@ void MDIForm1::ShowFindUnit() {
 
 void MDIForm1::OpenFoundUnit(const converter::FoundUnit& unit) {
   const auto* open = qobject_cast<const converter::GeneralConverter*>(m_converter.data());
-  if (open != nullptr && open->Configuring()) {
+  if (open != nullptr && open->IsConfiguring()) {
     m_findUnit->SayConfiguring();
     return;
   }
@@ -507,8 +512,8 @@ void MDIForm1::OpenFoundUnit(const converter::FoundUnit& unit) {
 }
 
 void MDIForm1::FocusConverterRow(int row) {
-  if (m_converter != nullptr) {
-    ui::ControlNamed<QLineEdit>(*m_converter, ui::IndexedName("Conversn", row)).setFocus();
+  if (auto* open = qobject_cast<converter::GeneralConverter*>(m_converter.data())) {
+    open->FocusValueBox(row);
   }
 }
 

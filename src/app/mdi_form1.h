@@ -8,10 +8,12 @@
 #include <array>
 #include <functional>
 #include <memory>
+#include <optional>
 
 #include "app/toolbar_captions.h"
 #include "app/window_position.h"
 #include "converter/find_unit.h"
+#include "converter/unit_definitions.h"
 #include "store/data_file.h"
 #include "store/records.h"
 #include "ui/child_form.h"
@@ -111,6 +113,8 @@ class MDIForm1 : public QMainWindow {
   std::array<QPushButton*, store::kCategoriesPerGroup> m_categoryButtons{};
   QPointer<ui::ChildForm> m_converter;
   QPointer<converter::FindUnit> m_findUnit;
+  // Read when the first category opens, so start-up does not wait for it.
+  std::optional<converter::UnitDefinitions> m_definitions;
   int m_currentGroup = 1;
   int m_currentCategory = 1;
   bool m_closed = false;

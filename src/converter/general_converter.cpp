@@ -1,24 +1,35 @@
 #include "converter/general_converter.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QCheckBox>
+#include <QClipboard>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QContextMenuEvent>
 #include <QFontMetrics>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRegion>
+#include <QShowEvent>
 #include <algorithm>
+#include <optional>
 #include <string>
+#include <string_view>
 
+#include "converter/category_clipboard.h"
 #include "converter/conversion.h"
 #include "converter/display_choice.h"
 #include "ui/control_spec.h"
 #include "ui/control_text.h"
+#include "ui/keyboard.h"
 #include "ui/message_box.h"
 #include "ui/regional_settings.h"
+#include "ui/screen_reader.h"
+#include "ui/whole_text_tip.h"
 
 namespace converter {
 namespace {
@@ -95,6 +106,24 @@ constexpr ui::ControlSpec kControls[] = {
     {"Command8", Kind::Button, 1920, 5040, 1335, 375, "Button"},
     {"Label1", Kind::Label, 7320, 60, 795, 255, "Decimal", kMiddle},
 };
+
+struct ButtonKey {
+  const char* button;
+  QKeyCombination keys;
+};
+constexpr ButtonKey kButtonKeys[] = {
+    {"Command1", Qt::CTRL | Qt::Key_E}, {"Command2", Qt::CTRL | Qt::Key_S},
+    {"Command6", Qt::CTRL | Qt::Key_L}, {"Command5", Qt::CTRL | Qt::Key_R},
+    {"Command3", Qt::CTRL | Qt::Key_W}, {"Command8", Qt::CTRL | Qt::Key_G},
+};
+constexpr QKeyCombination kCopyCategoryKeys = Qt::CTRL | Qt::SHIFT | Qt::Key_C;
+
+bool IsWindowKey(const QKeyEvent& key) {
+  const QKeyCombination pressed(key.modifiers() & ~Qt::KeypadModifier, static_cast<Qt::Key>(key.key()));
+  return pressed == kCopyCategoryKeys ||
+         std::any_of(std::begin(kButtonKeys), std::end(kButtonKeys),
+                     [pressed](const ButtonKey& k) { return k.keys == pressed; });
+}
 
 struct RowColumn {
   int nameLeft, checkLeft, valueLeft;
@@ -195,11 +224,17 @@ void SetTabStop(QWidget& widget, bool tabStop) {
 
 }  // namespace
 
-GeneralConverter::GeneralConverter(store::DataFile& file, int category)
-    : ui::ChildForm(kDesign), m_file(file), m_category(category) {
+GeneralConverter::GeneralConverter(store::DataFile& file, int category, const UnitDefinitions* definitions)
+    : ui::ChildForm(kDesign), m_file(file), m_category(category), m_definitions(definitions) {
   BuildControls();
   Connect();
   Load();
+}
+
+void GeneralConverter::FocusValueBox(int row) {
+  if (!IsConfiguring() && row >= 0 && row < kRowCount) {
+    m_rows[static_cast<std::size_t>(row)].value->setFocus(Qt::OtherFocusReason);
+  }
 }
 
 void GeneralConverter::BuildControls() {
@@ -207,12 +242,14 @@ void GeneralConverter::BuildControls() {
   m_unitTitle->installEventFilter(this);
   m_unitTitle->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   m_unitTitle->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  m_unitTitle->setAccessibleName(tr("Category title"));
   m_valueLayer = NewLayer(*this);
   for (int r = 0; r < kRowCount; ++r) {
     Row& row = m_rows[static_cast<std::size_t>(r)];
     row.value = ui::BuildControlAs<QLineEdit>(*m_valueLayer, AtRow(kConversn, r, &RowColumn::valueLeft),
                                               IndexedName(kConversn.name, r));
     row.value->installEventFilter(this);
+    ui::ShowWholeTextWhenClipped(*row.value);
     // Hidden with its layer in configure mode, a value box is then no tab stop.
     SetTabStop(*row.value, true);
   }
@@ -221,6 +258,8 @@ void GeneralConverter::BuildControls() {
     Row& row = m_rows[static_cast<std::size_t>(r)];
     row.name = ui::BuildControlAs<QLineEdit>(*this, AtRow(kUnitName, r, &RowColumn::nameLeft),
                                              IndexedName(kUnitName.name, r));
+    row.name->setAccessibleName(tr("Name of unit %1").arg(r + 1));
+    row.name->installEventFilter(this);
   }
   m_whitePaper = InkPalettesOn(*m_rows[0].value);
   m_greyPaper = InkPalettesOn(*m_rows[0].name);
@@ -234,6 +273,7 @@ void GeneralConverter::BuildControls() {
   m_groupNames = &ui::ControlNamed<QPushButton>(*this, "Command8");
   m_decimalPoint = &ui::ControlNamed<QLineEdit>(*this, "DecimalPoint1");
   m_decimalPoint->hide();
+  ui::HideFromScreenReaders(*m_decimalPoint);
 
   m_combo = &ui::ControlNamed<QComboBox>(*this, "Combo1");
   m_combo->setCompleter(nullptr);  // a typed "S" must stay "S", not complete to "Sci 1"
@@ -241,6 +281,7 @@ void GeneralConverter::BuildControls() {
     m_combo->addItem(QString::fromLatin1(choice.data(), static_cast<qsizetype>(choice.size())));
   }
   m_combo->setCurrentIndex(m_combo->findText(QStringLiteral("Default")));
+  m_combo->setAccessibleName(tr("Display format"));
 
   SetDesignTabOrder();
   m_combo->setFocusPolicy(Qt::StrongFocus);
@@ -254,6 +295,7 @@ void GeneralConverter::BuildControls() {
   constexpr int kFrameAndMargins = 10;  // pixels of a box that hold no text
   m_resultCharsThatFit = (ui::TwipsToPixels(kConversn.width) - kFrameAndMargins) / widest;
 
+  AddKeys();
   ShowMode(Mode::Normal);
 }
 
@@ -267,11 +309,15 @@ void GeneralConverter::BuildConfigureControls() {
     row.loadedFactor.clear();
     row.factor->setPalette(m_greyPaper[static_cast<std::size_t>(row.factorInk)]);
     SetTabStop(*row.factor, true);
+    row.factor->installEventFilter(this);
     row.check = ui::BuildControlAs<QCheckBox>(*m_configureLayer, AtRow(kCheck1, r, &RowColumn::checkLeft),
                                               IndexedName(kCheck1.name, r));
     // Only the user's edits check the row; the window's own fills set checks as
     // each step says.
-    connect(row.factor, &QLineEdit::textEdited, this, [this, r] { SetRowCheck(r, CheckState::Checked); });
+    connect(row.factor, &QLineEdit::textEdited, this, [this, r] {
+      SetRowCheck(r, CheckState::Checked);
+      ShowDefinition(r);
+    });
     NameRow(r, row.name->text());
   }
   FitLayerToItsControls(*m_configureLayer);
@@ -312,6 +358,7 @@ void GeneralConverter::Connect() {
   for (int r = 0; r < kRowCount; ++r) {
     const Row& row = m_rows[static_cast<std::size_t>(r)];
     connect(row.name, &QLineEdit::textChanged, this, [this, r](const QString& name) { NameRow(r, name); });
+    connect(row.name, &QLineEdit::textEdited, this, [this, r] { ShowDefinition(r); });
   }
   connect(m_configure, &QPushButton::clicked, this, &GeneralConverter::Configure);
   connect(m_save, &QPushButton::clicked, this, &GeneralConverter::Save);
@@ -387,11 +434,14 @@ void GeneralConverter::Configure() {
   const CategorySlots units = ReadSlots();
   for (int s = 0; s < kRowCount; ++s) {
     const store::UnitRecord& slot = units[static_cast<std::size_t>(s)];
-    const Row& row = m_rows[static_cast<std::size_t>(s)];
+    Row& row = m_rows[static_cast<std::size_t>(s)];
+    row.slot = s;
     SetRowCheck(s, CheckStateOf(slot, regional));
     ShowText(*row.name, FromStd(slot.Name));
     ShowText(*row.factor, FromStd(FactorForDisplay(slot.Value, regional)));
+    ShowDefinition(s);
   }
+  m_unitTitle->setFocus(Qt::OtherFocusReason);
 }
 
 // A save that fails says so and leaves the window in configure mode with the edits on
@@ -415,17 +465,24 @@ void GeneralConverter::Save() {
   }
   ShowMode(Mode::Normal);
   FillCompacted(ReadSlots(), false, regional);
+  m_rows[0].value->setFocus(Qt::OtherFocusReason);
 }
 
 void GeneralConverter::Cancel() {
   FillCompacted(ReadSlots(), true, ui::SystemRegional());
-  QWidget* focused = QApplication::focusWidget();
   ShowMode(Mode::Normal);
-  // When the focused control was disabled or hidden, Qt has already moved the focus
-  // on, as the Tab below would.
-  if (QApplication::focusWidget() == focused) {
-    ui::SendTab();
+  QWidget* focused = QApplication::focusWidget();
+  if (focused == nullptr || !isAncestorOf(focused)) {
+    // Another window has the focus: this one keeps it where the Tab would lead.
+    m_rows[0].value->setFocus(Qt::OtherFocusReason);
+    return;
   }
+  // The focus left the disabled Cancel button for the display choice, where the Tab
+  // goes on from; a box that is no tab stop now hands it on the same way.
+  if ((focused->focusPolicy() & Qt::TabFocus) != Qt::TabFocus) {
+    m_combo->setFocus(Qt::OtherFocusReason);
+  }
+  ui::SendTab();
 }
 
 void GeneralConverter::Clear() {
@@ -434,11 +491,65 @@ void GeneralConverter::Clear() {
     row.name->clear();
     row.factor->clear();
     SetRowCheck(r, CheckState::Unchecked);
+    ShowDefinition(r);
   }
   m_unitTitle->clear();
 }
 
+void GeneralConverter::AddKeys() {
+  for (const ButtonKey& k : kButtonKeys) {
+    ui::AddButtonShortcut(*this, ui::ControlNamed<QPushButton>(*this, k.button), QKeySequence(k.keys));
+  }
+  // The boxes hand these keys on to the shortcuts (eventFilter): where the desktop binds
+  // one of them in a text box (Ctrl+E is the end of the line on X11) the box would take it.
+  m_combo->lineEdit()->installEventFilter(this);
+  m_copyCategory = new QAction(tr("Copy Category"), this);
+  m_copyCategory->setShortcut(QKeySequence(kCopyCategoryKeys));
+  m_copyCategory->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+  addAction(m_copyCategory);
+  connect(m_copyCategory, &QAction::triggered, this, &GeneralConverter::CopyCategory);
+}
+
+// The rows as shown, for a paste into a spreadsheet's columns.
+void GeneralConverter::CopyCategory() {
+  std::vector<std::string> names;
+  std::vector<std::string> values;
+  for (const Row& row : m_rows) {
+    if (row.slot >= 0) {
+      names.push_back(ToStd(row.name->text()));
+      values.push_back(ToStd(row.value->text()));
+    }
+  }
+  QGuiApplication::clipboard()->setText(
+      FromStd(CategoryClipboardText(ToStd(m_unitTitle->toPlainText()), names, values)));
+}
+
+void GeneralConverter::ShowValueMenu(QLineEdit& box, const QPoint& at) {
+  QMenu* menu = box.createStandardContextMenu();
+  menu->setAttribute(Qt::WA_DeleteOnClose);
+  menu->addSeparator();
+  menu->addAction(m_copyCategory);
+  menu->popup(at);
+}
+
+// As a click on the row's check box, which a keyboard user cannot reach by Tab.
+void GeneralConverter::ToggleRowCheck(int row) { m_rows[static_cast<std::size_t>(row)].check->click(); }
+
+// The definition holds only for the unit as shipped: an edited name or factor gets none.
+void GeneralConverter::ShowDefinition(int row) {
+  Row& shown = m_rows[static_cast<std::size_t>(row)];
+  std::optional<std::string_view> definition;
+  if (m_definitions != nullptr && shown.slot >= 0 && !shown.name->text().isEmpty()) {
+    definition = m_definitions->Find(m_category, shown.slot, ToStd(shown.name->text()),
+                                     FactorForStorage(FactorText(shown), ui::SystemRegional()));
+  }
+  shown.name->setToolTip(
+      definition ? QString::fromUtf8(definition->data(), static_cast<qsizetype>(definition->size()))
+                 : QString());
+}
+
 void GeneralConverter::ShowMode(Mode mode) {
+  m_mode = mode;
   const bool configuring = mode == Mode::Configure;
   SetTabStop(*m_unitTitle, configuring);
   m_unitTitle->setReadOnly(!configuring);
@@ -455,6 +566,7 @@ void GeneralConverter::ShowMode(Mode mode) {
   m_cancel->setEnabled(configuring);
   m_clear->setEnabled(configuring);
   m_groupNames->setEnabled(configuring);
+  m_copyCategory->setEnabled(!configuring);
 }
 
 CategorySlots GeneralConverter::ReadSlots() const {
@@ -471,17 +583,21 @@ int GeneralConverter::FillCompacted(const CategorySlots& units, bool withChecks,
   for (int r = 0; r < kRowCount; ++r) {
     Row& row = m_rows[static_cast<std::size_t>(r)];
     if (r >= static_cast<int>(shown.size())) {
+      row.slot = -1;
       row.name->clear();
       SetFactorText(row, std::string());
       row.value->clear();
+      ShowDefinition(r);
       continue;
     }
-    const store::UnitRecord& slot = units[static_cast<std::size_t>(shown[static_cast<std::size_t>(r)])];
+    row.slot = shown[static_cast<std::size_t>(r)];
+    const store::UnitRecord& slot = units[static_cast<std::size_t>(row.slot)];
     if (withChecks && row.check != nullptr) {
       SetRowCheck(r, CheckStateOf(slot, regional));
     }
     ShowText(*row.name, FromStd(slot.Name));
     SetFactorText(row, FactorForDisplay(slot.Value, regional));
+    ShowDefinition(r);
   }
   return static_cast<int>(shown.size());
 }
@@ -515,6 +631,8 @@ void GeneralConverter::NameRow(int row, const QString& unitName) {
   if (named.factor != nullptr) {
     named.factor->setAccessibleName(unitName.isEmpty() ? tr("Row %1: factor").arg(row + 1)
                                                        : tr("Factor of %1").arg(unitName));
+    named.check->setAccessibleName(unitName.isEmpty() ? tr("Show row %1").arg(row + 1)
+                                                      : tr("Show %1").arg(unitName));
   }
 }
 
@@ -545,6 +663,10 @@ void GeneralConverter::SetRowCheck(int row, CheckState state) {
 }
 
 bool GeneralConverter::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() == QEvent::ShortcutOverride && IsWindowKey(*static_cast<QKeyEvent*>(event))) {
+    event->ignore();
+    return true;
+  }
   // Enter moves on (the default button); Ctrl+Enter starts a new line of the title,
   // which a plain text box would not do by itself.
   if (watched == m_unitTitle && event->type() == QEvent::KeyPress && !m_unitTitle->isReadOnly()) {
@@ -562,7 +684,37 @@ bool GeneralConverter::eventFilter(QObject* watched, QEvent* event) {
       Convert(static_cast<int>(found - m_rows.begin()));
     }
   }
+  if (event->type() == QEvent::KeyPress && IsConfiguring()) {
+    const auto* key = static_cast<QKeyEvent*>(event);
+    if (key->key() == Qt::Key_Space && (key->modifiers() & ~Qt::KeypadModifier) == Qt::ControlModifier) {
+      const auto found = std::find_if(m_rows.begin(), m_rows.end(), [watched](const Row& row) {
+        return row.name == watched || row.factor == watched;
+      });
+      if (found != m_rows.end()) {
+        ToggleRowCheck(static_cast<int>(found - m_rows.begin()));
+        return true;
+      }
+    }
+  }
+  if (event->type() == QEvent::ContextMenu) {
+    const auto found = std::find_if(m_rows.begin(), m_rows.end(),
+                                    [watched](const Row& row) { return row.value == watched; });
+    if (found != m_rows.end()) {
+      ShowValueMenu(*found->value, static_cast<QContextMenuEvent*>(event)->globalPos());
+      return true;
+    }
+  }
   return ui::ChildForm::eventFilter(watched, event);
+}
+
+// Typing a number is what the user opens a category for. Set once the window stands in
+// its frame: a focus set before would have to move with it.
+void GeneralConverter::showEvent(QShowEvent* event) {
+  if (!event->spontaneous() && !m_shownOnce) {
+    m_shownOnce = true;
+    m_rows[0].value->setFocus(Qt::OtherFocusReason);
+  }
+  ui::ChildForm::showEvent(event);
 }
 
 void GeneralConverter::closeEvent(QCloseEvent* event) {

@@ -7,13 +7,16 @@
 #include <vector>
 
 #include "converter/category.h"
+#include "converter/unit_definitions.h"
 #include "store/data_file.h"
 #include "ui/child_form.h"
 
+class QAction;
 class QCheckBox;
 class QComboBox;
 class QLineEdit;
 class QPlainTextEdit;
+class QPoint;
 
 namespace converter {
 
@@ -25,11 +28,15 @@ class GeneralConverter : public ui::ChildForm {
   Q_OBJECT
 
  public:
-  // `category` is 1-96.
-  GeneralConverter(store::DataFile& file, int category);
+  // `category` is 1-96. The name boxes show the shipped units' `definitions`, which
+  // must outlive the window; without them they show none.
+  GeneralConverter(store::DataFile& file, int category, const UnitDefinitions* definitions = nullptr);
 
+  // Puts the focus in the value box of `row` (0-31) in normal mode; in configure mode
+  // the value boxes are hidden and nothing happens.
+  void FocusValueBox(int row);
   // Between Configure and a Save or Cancel, when the boxes hold unsaved edits.
-  bool Configuring() const { return m_save->isEnabled(); }
+  bool IsConfiguring() const { return m_mode == Mode::Configure; }
 
  signals:
   // The title changed, typed or emptied by Clear: the category's button shows it.
@@ -42,6 +49,7 @@ class GeneralConverter : public ui::ChildForm {
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
+  void showEvent(QShowEvent* event) override;
 
  private:
   // The factor and check boxes are built when Configure is first pressed; until then
@@ -52,6 +60,7 @@ class GeneralConverter : public ui::ChildForm {
     QLineEdit* value = nullptr;   // Conversn
     QLineEdit* factor = nullptr;  // UnitFactor
     std::string loadedFactor;
+    int slot = -1;  // the data file's slot the row shows, -1 for none
     TextColour nameInk = TextColour::Black;
     TextColour valueInk = TextColour::Black;
     TextColour factorInk = TextColour::Black;
@@ -71,6 +80,11 @@ class GeneralConverter : public ui::ChildForm {
   void Save();
   void Cancel();
   void Clear();
+  void AddKeys();
+  void CopyCategory();
+  void ShowValueMenu(QLineEdit& box, const QPoint& at);
+  void ToggleRowCheck(int row);
+  void ShowDefinition(int row);
 
   void ShowMode(Mode mode);
   CategorySlots ReadSlots() const;
@@ -99,7 +113,11 @@ class GeneralConverter : public ui::ChildForm {
   QPushButton* m_x = nullptr;
   QWidget* m_valueLayer = nullptr;
   QWidget* m_configureLayer = nullptr;
+  QAction* m_copyCategory = nullptr;
   std::array<Row, kRowCount> m_rows;
+  Mode m_mode = Mode::Normal;
+  bool m_shownOnce = false;
+  const UnitDefinitions* m_definitions;
   InkPalettes m_whitePaper;  // value boxes
   InkPalettes m_greyPaper;   // name and factor boxes
   int m_resultCharsThatFit = 0;

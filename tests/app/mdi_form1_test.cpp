@@ -569,9 +569,13 @@ TEST(MainWindow, EscClosesTheWindowsThatLoseNothingAndTheClockSaves) {
 }
 
 // Only keys from the start: to the toolbar, round its buttons, open the sheet, type a
-// weight, open a category, go from window to window and close the sheet by its key.
+// weight, open a category, convert, hide a unit and save, go from window to window and
+// close the sheet by its key.
 TEST(MainWindow, TheToolbarAndTheWindowsAreReachedByKeyboardAlone) {
   TempDataFile data;
+  data.Write(store::UnitSlotRecord(1, 0), store::UnitRecord{"1", "metre", "1"});
+  data.Write(store::UnitSlotRecord(1, 1), store::UnitRecord{"1", "centimetre", "100"});
+  data.Write(store::UnitSlotRecord(1, 2), store::UnitRecord{"1", "millimetre", "1000"});
   auto window = StartOn(data);
   ASSERT_NE(window, nullptr);
   window->activateWindow();
@@ -617,6 +621,21 @@ TEST(MainWindow, TheToolbarAndTheWindowsAreReachedByKeyboardAlone) {
   ASSERT_NE(window->Converter(), nullptr);
   QMdiSubWindow* converterWindow = window->MdiArea()->activeSubWindow();
   EXPECT_EQ(converterWindow->widget(), window->Converter());
+  const auto box = [&window](const char* array, int row) {
+    return testing_support::Find<QLineEdit>(*window->Converter(), ui::IndexedName(array, row));
+  };
+  QTest::keyClicks(focused(), "2");
+  EXPECT_EQ(box("Conversn", 1)->text(), "200");
+  press(Qt::Key_E, Qt::ControlModifier);
+  for (int step = 0; step < 3; ++step) {  // the title, then row 0's name and factor
+    press(Qt::Key_Tab);
+  }
+  ASSERT_EQ(focused(), box("UnitName", 1));
+  press(Qt::Key_Space, Qt::ControlModifier);
+  press(Qt::Key_S, Qt::ControlModifier);
+  EXPECT_EQ(data.Read<store::UnitRecord>(store::UnitSlotRecord(1, 1)).Mark, "0");
+  EXPECT_EQ(box("UnitName", 1)->text(), "millimetre");
+  EXPECT_EQ(focused(), box("Conversn", 0));
 
   // From window to window, and F6 into the active one and out again.
   const std::pair<QKeyCombination, QMdiSubWindow*> switches[] = {

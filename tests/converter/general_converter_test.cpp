@@ -2,20 +2,27 @@
 
 #include <gtest/gtest.h>
 
+#include <QAccessible>
 #include <QApplication>
 #include <QCheckBox>
+#include <QClipboard>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTest>
+#include <QToolTip>
 #include <memory>
+#include <optional>
 
+#include "converter/unit_definitions.h"
 #include "store/data_file.h"
+#include "support/accessible_names.h"
 #include "support/find_control.h"
 #include "support/full_disk.h"
 #include "support/message_catcher.h"
@@ -60,9 +67,9 @@ class ConverterWindow : public ::testing::Test {
   }
 
   // Opens category `category` anew, as its button on the main window does.
-  void Open(int category = 1) {
+  void Open(int category = 1, const UnitDefinitions* definitions = nullptr) {
     delete m_frame;
-    m_window = new GeneralConverter(m_file, category);
+    m_window = new GeneralConverter(m_file, category, definitions);
     m_titles = std::make_unique<QSignalSpy>(m_window, &GeneralConverter::TitleEdited);
     m_closings = std::make_unique<QSignalSpy>(m_window, &GeneralConverter::ClosedByUser);
     m_frame = ui::ShowChild(m_area, m_window, QSize(9600, 7200));
@@ -97,6 +104,21 @@ class ConverterWindow : public ::testing::Test {
     QTest::keyClicks(box, text);
   }
   QString Value(int row) const { return Box("Conversn", row)->text(); }
+  // Keys as the user presses them, to whichever control has the focus.
+  void Press(QKeyCombination keys) const {
+    QWidget* focused = QApplication::focusWidget();
+    QTest::keyClick(focused != nullptr ? focused : m_window, keys.key(), keys.keyboardModifiers());
+  }
+  bool Configuring() const { return Shown("UnitFactor", 0); }
+  // The tooltip that hovering `box` shows, empty for none.
+  static QString HoverTip(QWidget* box) {
+    QToolTip::hideText();  // it goes after a delay
+    static_cast<void>(QTest::qWaitFor([] { return !QToolTip::isVisible(); }, 2000));
+    const QPoint at(5, 5);
+    QHelpEvent hover(QEvent::ToolTip, at, box->mapToGlobal(at));
+    QApplication::sendEvent(box, &hover);
+    return QToolTip::isVisible() ? QToolTip::text() : QString();
+  }
   static QColor TextColour(const QWidget* box) { return box->palette().color(QPalette::Text); }
 
   store::UnitRecord Stored(store::RecordNumber number) const {
@@ -435,7 +457,7 @@ TEST_F(ConverterWindow, ClearThenCancelBringsTheUnitsBackButNotTheTitle) {
   EXPECT_EQ(Title()->toPlainText(), "");
   EXPECT_EQ(AnnouncedTitle(), "");
   EXPECT_EQ(FileBytes(), before);
-  EXPECT_TRUE(Choice()->hasFocus());  // the Tab after Cancel
+  EXPECT_TRUE(Box("Conversn", 0)->hasFocus());  // the Tab after Cancel, from the display choice
 }
 
 TEST_F(ConverterWindow, CloseDropsEditsAndSaysItWasClosed) {
@@ -494,6 +516,283 @@ TEST_F(ConverterWindow, ButtonAsksForTheGroupNamesAndStaysInConfigureMode) {
   EXPECT_EQ(requests.count(), 1);
   EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
   EXPECT_TRUE(Button("Command2")->isEnabled());
+}
+
+// What a screen reader hears for every control that takes the focus, in both modes
+// and after a rename; never a value or a design name.
+TEST_F(ConverterWindow, ScreenReadersHearWhatEachControlIsFor) {
+  Open();
+  const QString units[kShownRows] = {"metre", "centimetre", "decimetre", "three",
+                                     "zero",  "yard",       "no factor", "odd"};
+  const auto expected = [&units](bool configuring) {
+    QMap<QString, QString> names{
+        {"UnitTitle", "Category title"}, {"Combo1", "Display format"},
+        {"Command1", "Configure"},       {"Command2", "Save"},
+        {"Command3", "Close"},           {"Command4", "X"},
+        {"Command5", "Cancel"},          {"Command6", "Clear"},
+        {"Command8", "Button"},
+    };
+    for (int r = 0; r < store::kUnitSlots; ++r) {
+      // Configure shows every slot in its own row, the hidden foot in row 3.
+      const QString unit = configuring ? (r < 9     ? QStringList{"metre", "centimetre", "decimetre", "foot",
+                                                              "three", "zero", "yard", "no factor", "odd"}[r]
+                                          : r == 20 ? "old"
+                                                    : "")
+                                       : (r < kShownRows ? units[r] : "");
+      names.insert(ui::IndexedName("UnitName", r), QStringLiteral("Name of unit %1").arg(r + 1));
+      if (configuring) {
+        names.insert(ui::IndexedName("UnitFactor", r),
+                     unit.isEmpty() ? QStringLiteral("Row %1: factor").arg(r + 1) : "Factor of " + unit);
+        names.insert(ui::IndexedName("Check1", r),
+                     unit.isEmpty() ? QStringLiteral("Show row %1").arg(r + 1) : "Show " + unit);
+      }
+      // Hidden in configure mode, the value boxes keep their names in step.
+      names.insert(ui::IndexedName("Conversn", r),
+                   unit.isEmpty() ? QStringLiteral("Row %1: no unit").arg(r + 1) : unit);
+    }
+    return names;
+  };
+  {
+    SCOPED_TRACE("normal mode");
+    testing_support::ExpectAccessibleNames(*m_window, expected(false));
+  }
+  QTest::mouseClick(Button("Command1"), Qt::LeftButton);
+  QMap<QString, QString> configure = expected(true);
+  {
+    SCOPED_TRACE("configure mode");
+    testing_support::ExpectAccessibleNames(*m_window, configure);
+  }
+  Box("UnitName", 3)->setFocus();
+  QTest::keyClick(Box("UnitName", 3), Qt::Key_End);
+  QTest::keyClicks(Box("UnitName", 3), "wear");
+  QTest::keyClicks(Box("UnitName", 10), "furlong");
+  configure["Conversn_3"] = "footwear";
+  configure["Conversn_10"] = "furlong";
+  configure["UnitFactor_3"] = "Factor of footwear";
+  configure["Check1_3"] = "Show footwear";
+  configure["UnitFactor_10"] = "Factor of furlong";
+  configure["Check1_10"] = "Show furlong";
+  {
+    SCOPED_TRACE("renamed");
+    testing_support::ExpectAccessibleNames(*m_window, configure);
+  }
+}
+
+// Where the focus goes after each step, whether a key or a click took it.
+TEST_F(ConverterWindow, EachStepLeavesTheFocusWhereTheNextKeyBelongs) {
+  Open();
+  EXPECT_EQ(QApplication::focusWidget(), Box("Conversn", 0));
+  QTest::keyClicks(QApplication::focusWidget(), "5");
+  EXPECT_EQ(Value(1), "500.00");
+
+  Press(Qt::CTRL | Qt::Key_E);
+  EXPECT_EQ(QApplication::focusWidget(), Title());
+  Press(Qt::CTRL | Qt::Key_S);
+  EXPECT_EQ(QApplication::focusWidget(), Box("Conversn", 0));
+
+  // Clicked, the buttons take the focus themselves first.
+  QTest::mouseClick(Button("Command1"), Qt::LeftButton);
+  EXPECT_EQ(QApplication::focusWidget(), Title());
+  QTest::mouseClick(Button("Command5"), Qt::LeftButton);
+  EXPECT_EQ(QApplication::focusWidget(), Box("Conversn", 0));
+  QTest::mouseClick(Button("Command1"), Qt::LeftButton);
+  QTest::mouseClick(Button("Command2"), Qt::LeftButton);
+  EXPECT_EQ(QApplication::focusWidget(), Box("Conversn", 0));
+
+  // Cancel by its key from a name box, and from the display choice.
+  for (QWidget* from : {static_cast<QWidget*>(Box("UnitName", 4)), static_cast<QWidget*>(Choice())}) {
+    Press(Qt::CTRL | Qt::Key_E);
+    from->setFocus();
+    Press(Qt::CTRL | Qt::Key_R);
+    EXPECT_FALSE(Configuring());
+    EXPECT_EQ(QApplication::focusWidget(), Box("Conversn", 0));
+    EXPECT_EQ(Choice()->currentText(), "2");
+  }
+
+  // Enter presses a focused button; Esc loses no edit.
+  Button("Command1")->setFocus();
+  QTest::keyClick(Button("Command1"), Qt::Key_Return);
+  EXPECT_TRUE(Configuring());
+  Box("UnitName", 0)->setFocus();
+  QTest::keyClick(Box("UnitName", 0), Qt::Key_End);
+  QTest::keyClicks(Box("UnitName", 0), "x");
+  Press(Qt::Key_Escape);
+  QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  ASSERT_FALSE(m_frame.isNull());
+  EXPECT_TRUE(m_window->isVisible());
+  EXPECT_EQ(Box("UnitName", 0)->text(), "metrex");
+
+  m_window->FocusValueBox(2);
+  EXPECT_EQ(QApplication::focusWidget(), Box("UnitName", 0));  // none while configuring
+  EXPECT_TRUE(m_window->IsConfiguring());
+  Press(Qt::CTRL | Qt::Key_R);
+  m_window->FocusValueBox(2);
+  EXPECT_EQ(QApplication::focusWidget(), Box("Conversn", 2));
+  EXPECT_FALSE(m_window->IsConfiguring());
+}
+
+// Each button's key presses it only while the button is enabled, and its tooltip says so.
+TEST_F(ConverterWindow, ButtonKeysActOnlyWhileTheirButtonIsEnabled) {
+  Open();
+  struct Keyed {
+    const char* button;
+    const char* caption;  // as designed, with no mnemonic
+    const char* keys;
+  };
+  const Keyed keyed[] = {
+      {"Command1", "Configure", "Ctrl+E"}, {"Command2", "Save", "Ctrl+S"},  {"Command6", "Clear", "Ctrl+L"},
+      {"Command5", "Cancel", "Ctrl+R"},    {"Command3", "Close", "Ctrl+W"}, {"Command8", "Button", "Ctrl+G"},
+  };
+  for (const Keyed& k : keyed) {
+    SCOPED_TRACE(k.button);
+    EXPECT_EQ(Button(k.button)->text(), k.caption);
+    EXPECT_TRUE(Button(k.button)->toolTip().contains(QLatin1String(k.keys)))
+        << Button(k.button)->toolTip().toStdString();
+  }
+  const std::string before = FileBytes();
+  QSignalSpy requests(m_window, &GeneralConverter::GroupNamesRequested);
+  // In normal mode only Configure and Close are enabled.
+  for (const QKeyCombination keys :
+       {Qt::CTRL | Qt::Key_S, Qt::CTRL | Qt::Key_L, Qt::CTRL | Qt::Key_R, Qt::CTRL | Qt::Key_G}) {
+    Press(keys);
+  }
+  EXPECT_FALSE(Configuring());
+  EXPECT_EQ(Box("UnitName", 0)->text(), "metre");
+  EXPECT_EQ(requests.count(), 0);
+
+  Press(Qt::CTRL | Qt::Key_E);
+  ASSERT_TRUE(Configuring());
+  QTest::keyClick(Box("UnitName", 0), Qt::Key_End);
+  QTest::keyClicks(Box("UnitName", 0), "s");
+  Press(Qt::CTRL | Qt::Key_E);  // no reload over the edit
+  EXPECT_EQ(Box("UnitName", 0)->text(), "metres");
+  Press(Qt::CTRL | Qt::Key_G);
+  EXPECT_EQ(requests.count(), 1);
+  Press(Qt::CTRL | Qt::Key_L);
+  EXPECT_EQ(Box("UnitName", 0)->text(), "");
+  Press(Qt::CTRL | Qt::Key_R);
+  EXPECT_FALSE(Configuring());
+  EXPECT_EQ(Box("UnitName", 0)->text(), "metre");
+  EXPECT_EQ(FileBytes(), before);
+
+  Press(Qt::CTRL | Qt::Key_E);
+  QTest::keyClick(Box("UnitName", 0), Qt::Key_End);
+  QTest::keyClicks(Box("UnitName", 0), "s");
+  Press(Qt::CTRL | Qt::Key_S);
+  EXPECT_FALSE(Configuring());
+  EXPECT_EQ(Stored(store::UnitSlotRecord(1, 0)), (store::UnitRecord{"1", "metres", "1"}));
+  Press(Qt::CTRL | Qt::Key_W);
+  EXPECT_EQ(m_closings->count(), 1);
+}
+
+TEST_F(ConverterWindow, CtrlSpaceInARowsNameOrFactorBoxTogglesItsCheckBox) {
+  Open();
+  Press(Qt::CTRL | Qt::Key_Space);  // normal mode: no check boxes yet, nothing happens
+  Press(Qt::CTRL | Qt::Key_E);
+  struct Case {
+    const char* box;
+    int row;
+    Qt::CheckState after;
+  };
+  const Case cases[] = {
+      {"UnitName", 1, Qt::Unchecked},
+      {"UnitFactor", 1, Qt::Checked},    // back on
+      {"UnitFactor", 6, Qt::Unchecked},  // greyed hides, as a click
+      {"UnitName", 3, Qt::Checked},      // the hidden foot
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.box << " " << c.row);
+    QLineEdit* box = Box(c.box, c.row);
+    box->setFocus();
+    const QString text = box->text();
+    Press(Qt::CTRL | Qt::Key_Space);
+    EXPECT_EQ(Check(c.row)->checkState(), c.after);
+    EXPECT_EQ(box->text(), text);
+    EXPECT_TRUE(box->hasFocus());
+  }
+  Press(Qt::CTRL | Qt::Key_S);
+  EXPECT_EQ(Stored(store::UnitSlotRecord(1, 3)).Mark, "1");
+  EXPECT_EQ(Stored(store::UnitSlotRecord(1, 6)).Mark, "0");
+  EXPECT_EQ(Box("UnitName", 1)->text(), "centimetre");
+  EXPECT_EQ(Box("UnitName", 3)->text(), "foot");
+}
+
+// The key and the value boxes' menu copy the rows as shown, in normal mode only.
+TEST_F(ConverterWindow, CopyCategoryPutsTheShownRowsOnTheClipboard) {
+  Open();
+  TypeValue(0, "2");
+  QGuiApplication::clipboard()->setText("before");
+  Press(Qt::CTRL | Qt::SHIFT | Qt::Key_C);
+  const QString expected = QStringLiteral(
+      "Length\n"
+      "metre\t2\ncentimetre\t200.00\ndecimetre\t20.00\nthree\t6.00\nzero\t0.00\nyard\t2.18\nno "
+      "factor\t\nodd\t\n");
+  EXPECT_EQ(QGuiApplication::clipboard()->text().toStdString(), expected.toStdString());
+
+  QGuiApplication::clipboard()->setText("before");
+  QLineEdit* box = Box("Conversn", 3);
+  QContextMenuEvent menuAsked(QContextMenuEvent::Mouse, QPoint(5, 5), box->mapToGlobal(QPoint(5, 5)));
+  QApplication::sendEvent(box, &menuAsked);
+  auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+  ASSERT_NE(menu, nullptr);
+  QAction* copy = nullptr;
+  for (QAction* action : menu->actions()) {
+    if (action->text() == "Copy Category") {
+      copy = action;
+    }
+  }
+  ASSERT_NE(copy, nullptr);
+  EXPECT_FALSE(menu->actions().first()->isSeparator());  // the box's own entries stay
+  copy->trigger();
+  menu->close();
+  EXPECT_EQ(QGuiApplication::clipboard()->text().toStdString(), expected.toStdString());
+
+  QGuiApplication::clipboard()->setText("before");
+  Press(Qt::CTRL | Qt::Key_E);
+  Press(Qt::CTRL | Qt::SHIFT | Qt::Key_C);
+  EXPECT_EQ(QGuiApplication::clipboard()->text(), "before");
+}
+
+// A result too wide for its box shows whole on hovering; a unit shows its definition
+// while its name and factor are those it was shipped with, under any regional form.
+TEST_F(ConverterWindow, TooltipsShowAWholeResultAndAShippedUnitsDefinition) {
+  const QLocale english(QLocale::English, QLocale::UnitedStates);
+  const auto restore = qScopeGuard([english] {
+    QLocale::setDefault(english);
+    ui::RefreshSystemRegional();
+  });
+  QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+  const UnitDefinitions definitions(
+      "1\t0\tmetre\t1\tmetre: the base unit\n"
+      "1\t3\tfoot\t3.28\tfoot: 0.3048 metre exactly\n"
+      "1\t6\tyard\t1.09\tyard: 0.9144 metre exactly\n"
+      "2\t4\tthree\t3\tanother category's unit\n");
+  Open(1, &definitions);
+  TypeValue(0, "1E20");
+  EXPECT_EQ(HoverTip(Box("Conversn", 1)), Value(1));
+  EXPECT_EQ(HoverTip(Box("Conversn", 0)), "");
+
+  const auto tips = [this](std::initializer_list<int> rows) {
+    QStringList shown;
+    for (const int r : rows) {
+      shown << Box("UnitName", r)->toolTip();
+    }
+    return shown;
+  };
+  // Rows 0-5 hold slots 0, 1, 2, 4, 5, 6 in normal mode, slots 0-5 in configure mode.
+  EXPECT_EQ(tips({0, 1, 3, 5}), (QStringList{"metre: the base unit", "", "", "yard: 0.9144 metre exactly"}));
+  EXPECT_EQ(HoverTip(Box("UnitName", 5)), "yard: 0.9144 metre exactly");
+  Press(Qt::CTRL | Qt::Key_E);
+  EXPECT_EQ(tips({0, 3, 6}), (QStringList{"metre: the base unit", "foot: 0.3048 metre exactly",
+                                          "yard: 0.9144 metre exactly"}));
+  QTest::keyClick(Box("UnitName", 0), Qt::Key_End);
+  QTest::keyClicks(Box("UnitName", 0), "s");
+  QTest::keyClick(Box("UnitFactor", 3), Qt::Key_End);
+  QTest::keyClicks(Box("UnitFactor", 3), "1");
+  EXPECT_EQ(tips({0, 3}), (QStringList{"", ""}));
+  EXPECT_EQ(HoverTip(Box("UnitName", 0)), "");
+  Press(Qt::CTRL | Qt::Key_R);
+  EXPECT_EQ(tips({0}), QStringList{"metre: the base unit"});
 }
 
 }  // namespace
