@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What one keystroke costs in the percentage sheet (24 rows formatted again at every
 // weight change, 24 times over while it opens) and in the temperature window.
 #include <benchmark/benchmark.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What one second of the personal clock costs: the age arithmetic alone, and the whole
 // tick of the window (six labels, the face and the caption), which runs on the user
 // interface thread between keystrokes.

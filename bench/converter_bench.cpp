@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The converter's keystroke, opening and saving, each against a floor that Qt widgets
 // set, built beside it in the same run: a keystroke against 32 plain QLineEdit::setText
 // calls, with and without their repaint; an opening against a window of the same

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The program's own steps on slow storage (a network home folder, a slow card): the
 // main window's start, opening a category and a converter Save, with every system call
 // of the store made 5 ms slower through the store's seam. Each step runs slowed and

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Whole-process start-up on an X server of its own (Xvfb), timed by hyperfine: the
 # program as a user runs it, beside a data file made for the run by the catalogue tool,
 # against the minimal Qt program (the same 640 x 480 window and 28 buttons) in the same

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // In one process, the span from creating the main window to its first exposure on the
 // screen, for the program's main window and for a minimal window with the same buttons.
 #include <benchmark/benchmark.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Preloaded (LD_PRELOAD) into an unchanged program so that a timer outside the process
 // sees its start-up end at a chosen point: the program needs no option of its own for
 // being timed. VRM_STARTUP_STAGE says where:

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The floor for whole-process start-up: a Qt Widgets program that shows the minimal
 // window and waits, linked with nothing else.
 #include <QApplication>

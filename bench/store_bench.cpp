@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The store on slow storage: each benchmark runs with every system call of the store
 // made 5 ms slower (as on a network home folder or a slow card) and without. Its floor
 // moves the same bytes with the fewest plain calls, through the same slowed calls and

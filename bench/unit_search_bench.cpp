@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Finding a unit over the whole shipped catalogue, and reading the catalogue into the
 // index. Each is timed in turns with a floor over the same data in the same run: a
 // keystroke's query against a plain case-sensitive substring scan of the same names,

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The data file tool: builds Vrmd98.vrm from the catalogue source, dumps any data file
 // back to that source form, checks one, and writes the catalogue listing of the
 // read-me document and the units' definitions. It never overwrites a file unless told

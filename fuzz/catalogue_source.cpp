@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The catalogue source reader on any text: errors or a catalogue, never a fault or a
 // hang; a catalogue read writes back as source that builds the same file.
 #include "catalogue_source.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What `vrm_datafile check` and `dump` do with the bytes of any file: the check names
 // records that exist, and the dump builds again into the same records.
 #include "catalogue_source.h"

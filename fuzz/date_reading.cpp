@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The date reader on any text: IsDateText and ConvertToDate agree, a date read has
 // parts in their ranges, and its long forms read back.
 #include <string>

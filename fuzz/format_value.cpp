@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // FormatValue with any double, any date/time serial and any pattern text. The fixed
 // patterns of the converter's choices also read back within their rounding.
 #include <cmath>

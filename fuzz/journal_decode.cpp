@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Any bytes decode to a journal or to nothing, and a journal that decodes encodes back
 // to exactly the bytes it came from, so nothing the reader accepts can be misplayed.
 #include <algorithm>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The three number readers and the whole-number conversion on any text, in a chosen
 // region: no fault, and the readers agree with one another.
 #include <cmath>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The general number form of any double: short, and read back by ConvertToNumber as
 // the same 15 digits.
 #include <cmath>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Every record layout decodes any 60 bytes, and the text and number records encode
 // what they decode back into bytes that decode the same. (The header's signature is
 // kept as its raw bytes, to be compared, and is never written back.)

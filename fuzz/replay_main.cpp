@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Runs a fuzz target once on every file it is given, or on every file of each folder
 // it is given: the checked-in corpus as a test, so an input that once broke a reader
 // fails the build again if the fault comes back. libFuzzer's own main replaces this

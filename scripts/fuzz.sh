@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Fuzzes one target, or every target four at a time, for SECONDS each (default 60):
 #   scripts/fuzz.sh [TARGET] [SECONDS]
 # Builds the clang "fuzz" preset first, installing clang when it is missing. New

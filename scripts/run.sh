@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds Verimund and starts it, installing what it needs first.
 set -euo pipefail
 cd "$(dirname "$0")/.."

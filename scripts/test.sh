@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds everything under AddressSanitizer and UndefinedBehaviorSanitizer and runs
 # every test, installing what it needs first. Window tests run offscreen.
 set -euo pipefail

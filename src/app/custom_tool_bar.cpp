@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/custom_tool_bar.h"
 
 #include <QLineEdit>

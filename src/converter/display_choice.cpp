@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "converter/display_choice.h"
 
 #include "format/display_choice.h"

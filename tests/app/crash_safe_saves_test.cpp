@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Saves of several records made as a user makes them, in the program's own windows, on
 // a copy of the shipped data file: ended at every system call, failed at every write,
 // and refused when the file went away. Whatever happens, the next start finds the

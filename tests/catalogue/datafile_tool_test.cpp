@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The data file tool as a user runs it: build, dump, build again, check, and never
 // overwrite without --force.
 #include <gtest/gtest.h>

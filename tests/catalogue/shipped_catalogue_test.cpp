@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The catalogue that comes with the program: its shape, and every factor against
 // GNU Units and the ingredient reference table.
 #include <gtest/gtest.h>

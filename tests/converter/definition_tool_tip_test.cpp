@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "converter/definition_tool_tip.h"
 
 #include <gtest/gtest.h>

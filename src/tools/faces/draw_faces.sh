@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Draws the clock's two faces with ImageMagick at 32 x 32 and, for screens of two and
 # three device pixels to the pixel, at 64 x 64 ("@2x") and 96 x 96 ("@3x"); run once,
 # the PNGs are committed.
