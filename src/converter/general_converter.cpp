@@ -459,13 +459,17 @@ void GeneralConverter::Save() {
       SaveCategory(m_file, m_category,
                    TitleRecord(ToStd(m_unitTitle->toPlainText()), ToStd(m_combo->currentText())), units);
   if (!saved) {
-    ui::ShowMessage(this, tr("The category could not be saved: %1.\nYour changes are still here; you can try "
-                             "again.")
-                              .arg(FromStd(saved.message())));
+    ui::ShowMessage(this, tr("The category could not be saved: %1.\n%2")
+                              .arg(FromStd(saved.message()), FromStd(store::SaveFailureAdvice(saved))));
     return;
   }
   ShowMode(Mode::Normal);
-  FillCompacted(ReadSlots(), false, regional);
+  // The saved slots as the file now holds them (cut to their fields, trimmed), without
+  // reading them back: a whole save leaves exactly these bytes.
+  for (store::UnitRecord& unit : units) {
+    unit = store::Decode<store::UnitRecord>(store::Encode(unit));
+  }
+  FillCompacted(units, false, regional);
   m_rows[0].value->setFocus(Qt::OtherFocusReason);
 }
 
