@@ -13,31 +13,19 @@
 #include "catalogue_source.h"
 #include "converter/category.h"
 #include "data_file_image.h"
+#include "support/shipped_catalogue.h"
 #include "support/temp_data_file.h"
 #include "unit_definitions_text.h"
 
 namespace converter {
 namespace {
 
-std::string ReadAll(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream content;
-  content << in.rdbuf();
-  return content.str();
-}
-
 // The shipped data file and definitions.txt, both made from the catalogue source as
 // the build makes them.
 class Shipped : public ::testing::Test {
  protected:
   void SetUp() override {
-    catalogue::Catalogue shipped;
-    std::vector<catalogue::SourceError> errors;
-    std::istringstream files(VRM_CATALOGUE_SOURCES);
-    for (std::string file; std::getline(files, file, ',');) {
-      catalogue::ParseSource(ReadAll(file), file, shipped, errors);
-    }
-    ASSERT_TRUE(errors.empty()) << errors.front().ToString();
+    const catalogue::Catalogue shipped = testing_support::ShippedCatalogue(VRM_CATALOGUE_SOURCES);
     m_data.SetContent(catalogue::BytesFromImage(catalogue::BuildImage(shipped)));
     m_definitions = UnitDefinitions(catalogue::WriteDefinitions(shipped));
     ASSERT_TRUE(m_file.Open(m_data.Path()).ok());

@@ -12,6 +12,7 @@
 
 #include "catalogue_source.h"
 #include "data_file_image.h"
+#include "support/shipped_catalogue.h"
 
 namespace converter {
 namespace {
@@ -190,22 +191,9 @@ TEST(UnitSearch, FoldingAndCaptions) {
   EXPECT_EQ(WithoutAccessKeys("Unit 1&"), "Unit 1&");
 }
 
-std::string ReadAll(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream content;
-  content << in.rdbuf();
-  return content.str();
-}
-
 // The data file as the build ships it, made afresh from the catalogue source.
 TEST(UnitSearch, ShippedCatalogueFindsFurlongFirst) {
-  catalogue::Catalogue shipped;
-  std::vector<catalogue::SourceError> errors;
-  std::istringstream files(VRM_CATALOGUE_SOURCES);
-  for (std::string file; std::getline(files, file, ',');) {
-    catalogue::ParseSource(ReadAll(file), file, shipped, errors);
-  }
-  ASSERT_TRUE(errors.empty()) << errors.front().ToString();
+  const catalogue::Catalogue shipped = testing_support::ShippedCatalogue(VRM_CATALOGUE_SOURCES);
   TempDataFile data;
   std::ofstream(data.Path(), std::ios::binary | std::ios::trunc)
       << catalogue::BytesFromImage(catalogue::BuildImage(shipped));
