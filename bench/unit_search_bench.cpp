@@ -31,7 +31,7 @@
 #include "data_file_image.h"
 #include "store/data_file.h"
 #include "ui/child_form.h"
-#include "ui/control_spec.h"
+#include "ui/control_table.h"
 
 namespace {
 

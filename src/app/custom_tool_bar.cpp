@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "app/toolbar_captions.h"
-#include "ui/control_spec.h"
+#include "ui/control_table.h"
 #include "ui/control_text.h"
 #include "ui/message_box.h"
 

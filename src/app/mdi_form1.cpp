@@ -35,7 +35,7 @@
 #include "tools/fun_clock.h"
 #include "tools/percentage1.h"
 #include "ui/build_settings.h"
-#include "ui/control_spec.h"
+#include "ui/control_table.h"
 #include "ui/control_text.h"
 #include "ui/keyboard.h"
 #include "ui/message_box.h"

@@ -8,7 +8,7 @@
 #include <QListView>
 #include <QStringListModel>
 
-#include "ui/control_spec.h"
+#include "ui/control_table.h"
 #include "ui/control_text.h"
 #include "ui/regional_settings.h"
 

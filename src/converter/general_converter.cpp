@@ -24,7 +24,7 @@
 #include "converter/category_clipboard.h"
 #include "converter/conversion.h"
 #include "converter/display_choice.h"
-#include "ui/control_spec.h"
+#include "ui/control_table.h"
 #include "ui/control_text.h"
 #include "ui/keyboard.h"
 #include "ui/message_box.h"

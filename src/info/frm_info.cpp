@@ -5,7 +5,7 @@
 #include <string>
 
 #include "ui/build_settings.h"
-#include "ui/control_spec.h"
+#include "ui/control_table.h"
 #include "ui/message_box.h"
 
 namespace info {

@@ -14,7 +14,7 @@
 #include <limits>
 
 #include "info/constants_table.h"
-#include "ui/control_spec.h"
+#include "ui/control_table.h"
 #include "ui/control_text.h"
 #include "ui/twips.h"
 

@@ -7,7 +7,7 @@
 
 #include "tools/loan.h"
 #include "ui/build_settings.h"
-#include "ui/control_spec.h"
+#include "ui/control_table.h"
 #include "ui/control_text.h"
 #include "ui/fit_to_text.h"
 #include "ui/regional_settings.h"

@@ -4,7 +4,7 @@
 #include <QPushButton>
 
 #include "tools/solution.h"
-#include "ui/control_spec.h"
+#include "ui/control_table.h"
 #include "ui/control_text.h"
 #include "ui/fit_to_text.h"
 #include "ui/regional_settings.h"

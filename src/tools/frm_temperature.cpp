@@ -5,7 +5,7 @@
 #include <QLabel>
 #include <QPushButton>
 
-#include "ui/control_spec.h"
+#include "ui/control_table.h"
 #include "ui/control_text.h"
 #include "ui/regional_settings.h"
 #include "ui/whole_text_tip.h"

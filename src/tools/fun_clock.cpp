@@ -15,7 +15,7 @@
 
 #include "tools/clock_entries.h"
 #include "tools/personal_clock.h"
-#include "ui/control_spec.h"
+#include "ui/control_table.h"
 #include "ui/control_text.h"
 #include "ui/fit_to_text.h"
 #include "ui/message_box.h"

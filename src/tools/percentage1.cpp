@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "tools/recipe_clipboard.h"
-#include "ui/control_spec.h"
+#include "ui/control_table.h"
 #include "ui/control_text.h"
 #include "ui/copy_command.h"
 #include "ui/keyboard.h"

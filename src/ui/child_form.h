@@ -7,7 +7,7 @@
 #include <QString>
 #include <QWidget>
 
-#include "ui/control_spec.h"
+#include "ui/control_table.h"
 
 class QMdiArea;
 class QMdiSubWindow;

@@ -13,7 +13,7 @@
 #include <QTest>
 
 #include "ui/child_form.h"
-#include "ui/control_spec.h"
+#include "ui/control_table.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include <QPushButton>
 
 #include "ui/child_form.h"
-#include "ui/control_spec.h"
+#include "ui/control_table.h"
 
 namespace {
 

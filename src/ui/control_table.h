@@ -78,7 +78,7 @@ struct ControlSpec {
 // while disabled, which still stands out 3:1 on the lightest and the greyest papers.
 void SetBlackInk(QPalette& palette, QPalette::ColorRole role);
 
-// Builds one control in `form`, named `name` (the spec's name unless the control is
+// Builds one control in `form`, named `name` (the table's name unless the control is
 // one of an indexed array, "w1_3"). Boxes, lists, check boxes and buttons take the
 // focus by mouse only; SetTabStops names the tab stops.
 QWidget* BuildControl(QWidget& form, const ControlSpec& control, const QString& name);

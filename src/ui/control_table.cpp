@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "ui/control_spec.h"
+#include "ui/control_table.h"
 
 #include <QCheckBox>
 #include <QComboBox>
