@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include "format/regionals.h"
+
 namespace {
 
 using tools::LoanBoxes;
@@ -105,16 +107,6 @@ TEST(CalculateLoan, AFailureComputesNothingAndLeavesEveryBox) {
       EXPECT_EQ(boxes.M, before.M);
     }
   }
-}
-
-format::Regional German() {
-  format::Regional german = format::Regional::usEnglish();
-  german.decimalSeparator = ",";
-  german.thousandsSeparator = ".";
-  german.currencySymbol = "€";
-  german.currencyPositive = "%n %s";
-  german.currencyNegative = "-%n %s";
-  return german;
 }
 
 TEST(CurrencyWithoutSymbol, RemovesTheSymbolWhereverTheRegionPutsIt) {
