@@ -13,11 +13,13 @@
 #include <filesystem>
 #include <iostream>
 #include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
 #include "catalogue_source.h"
 #include "data_file_image.h"
+#include "store/system_calls.h"
 #include "unit_definitions_text.h"
 
 namespace {
@@ -97,18 +99,12 @@ bool ReadFile(const std::string& path, std::string& bytes) {
   }
 }
 
+// Every byte of a new file, through the store's complete write; errno says why not.
 bool WriteAll(int fd, const std::string& bytes) {
-  for (std::size_t done = 0; done < bytes.size();) {
-    const ssize_t put = ::write(fd, bytes.data() + done, bytes.size() - done);
-    if (put <= 0) {
-      if (put < 0 && errno == EINTR) {
-        continue;
-      }
-      return false;
-    }
-    done += static_cast<std::size_t>(put);
-  }
-  return true;
+  const int error = store::sys::WriteFully(
+      fd, std::span(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()), 0, false);
+  errno = error;
+  return error == 0;
 }
 
 // Makes a rename or a new name in the folder durable.

@@ -10,7 +10,10 @@
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
+#include <span>
 #include <system_error>
+
+#include "store/system_calls.h"
 
 namespace app {
 namespace {
@@ -54,27 +57,10 @@ class Descriptor {
   int m_fd;
 };
 
-bool WriteAll(int fd, const char* bytes, std::size_t size) {
-  while (size > 0) {
-    const ssize_t written = ::write(fd, bytes, size);
-    if (written < 0 && errno == EINTR) {
-      continue;
-    }
-    if (written <= 0) {
-      if (written == 0) {
-        errno = ENOSPC;
-      }
-      return false;
-    }
-    bytes += written;
-    size -= static_cast<std::size_t>(written);
-  }
-  return true;
-}
-
 // Copies every byte of `from` into `to`, then flushes it to the disk.
 std::string CopyContent(int from, int to) {
-  std::array<char, 64 * 1024> buffer{};
+  std::array<std::uint8_t, 64 * 1024> buffer{};
+  off_t copied = 0;
   for (;;) {
     const ssize_t got = ::read(from, buffer.data(), buffer.size());
     if (got < 0 && errno == EINTR) {
@@ -86,9 +72,11 @@ std::string CopyContent(int from, int to) {
     if (got == 0) {
       break;
     }
-    if (!WriteAll(to, buffer.data(), static_cast<std::size_t>(got))) {
-      return Reason(errno);
+    const auto part = std::span(buffer).first(static_cast<std::size_t>(got));
+    if (const int error = store::sys::WriteFully(to, part, copied, false); error != 0) {
+      return Reason(error);
     }
+    copied += got;
   }
   if (::fsync(to) != 0) {
     return Reason(errno);
