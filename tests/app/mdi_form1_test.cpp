@@ -672,6 +672,16 @@ TempDataFile& WithFurlong(TempDataFile& data) {
   return data;
 }
 
+// The main window on that file, active, so its keys reach it.
+std::unique_ptr<app::MDIForm1> StartActiveWithFurlong(TempDataFile& data) {
+  auto window = StartOn(WithFurlong(data));
+  if (window != nullptr) {
+    window->activateWindow();
+    QApplication::setActiveWindow(window.get());
+  }
+  return window;
+}
+
 // Ctrl+F as the user presses it, in whatever has the focus, and the Find window's box.
 QLineEdit* PressFind(app::MDIForm1& window) {
   QWidget* focused = QApplication::focusWidget();
@@ -686,10 +696,8 @@ QLineEdit* ValueBox(ui::ChildForm& converter, int row) {
 
 TEST(MainWindow, FindingAUnitOpensItsCategoryWithTheFocusInItsValueBox) {
   TempDataFile data;
-  auto window = StartOn(WithFurlong(data));
+  auto window = StartActiveWithFurlong(data);
   ASSERT_NE(window, nullptr);
-  window->activateWindow();
-  QApplication::setActiveWindow(window.get());
 
   QLineEdit* box = PressFind(*window);
   ASSERT_NE(box, nullptr);
@@ -735,10 +743,8 @@ TEST(MainWindow, FindingAUnitOpensItsCategoryWithTheFocusInItsValueBox) {
 
 TEST(MainWindow, AFoundUnitOpensNothingWhileTheConverterIsConfigured) {
   TempDataFile data;
-  auto window = StartOn(WithFurlong(data));
+  auto window = StartActiveWithFurlong(data);
   ASSERT_NE(window, nullptr);
-  window->activateWindow();
-  QApplication::setActiveWindow(window.get());
   QTest::mouseClick(Button(*window, "Command5"), Qt::LeftButton);
   QPointer<ui::ChildForm> converter = window->Converter();
   ASSERT_NE(converter, nullptr);
@@ -760,10 +766,8 @@ TEST(MainWindow, AFoundUnitOpensNothingWhileTheConverterIsConfigured) {
 
 TEST(MainWindow, TheFindWindowFindsAUnitRenamedAndSavedWhileItWasOpen) {
   TempDataFile data;
-  auto window = StartOn(WithFurlong(data));
+  auto window = StartActiveWithFurlong(data);
   ASSERT_NE(window, nullptr);
-  window->activateWindow();
-  QApplication::setActiveWindow(window.get());
   QLineEdit* box = PressFind(*window);
   ASSERT_NE(box, nullptr);
   QTest::keyClicks(box, "chain");
