@@ -238,20 +238,21 @@ void MDIForm1::SwitchFocusArea() {
 std::unique_ptr<MDIForm1> MDIForm1::Start(const QString& dataFilePath) {
   std::unique_ptr<MDIForm1> window(new MDIForm1());
   store::DataFile& file = window->m_dataFile;
-  if (store::Status opened = file.Open(dataFilePath.toStdString()); !opened) {
+  // A save that a crash cut off is undone before anything is read.
+  const store::Opening opening = store::OpenAndRecover(file, dataFilePath.toStdString());
+  if (!opening.opened) {
     if (file.LastOpenFailure() == store::DataFile::OpenFailure::Missing) {
       ui::ShowMessage(nullptr, QStringLiteral("The Data File Is Missing!!!"));
     } else {
-      ui::ShowMessage(nullptr, QString::fromStdString(opened.message()));
+      ui::ShowMessage(nullptr, QString::fromStdString(opening.opened.message()));
     }
     return nullptr;
   }
-  // A save that a crash cut off is undone before anything is read. Should that fail,
-  // the program still opens, since the store refuses every write until the journal is
-  // played back, and retries it before each save: nothing can be lost, and what is
-  // shown can still be converted and copied.
-  if (const store::Status recovered = store::RecoverJournal(file); !recovered) {
-    ui::ShowMessage(nullptr, JournalFailureText(recovered, file.Path()));
+  // Should the undoing fail, the program still opens, since the store refuses every
+  // write until the journal is played back, and retries it before each save: nothing
+  // can be lost, and what is shown can still be converted and copied.
+  if (!opening.recovered) {
+    ui::ShowMessage(nullptr, JournalFailureText(opening.recovered, file.Path()));
   }
   const store::RecordBlock start = file.ReadRecords(store::kHeaderRecord, kStartUpRecords);
   const auto header = start.Read<store::HeaderRecord>(store::kHeaderRecord);

@@ -57,7 +57,8 @@ class RecordBlock {
 // The one open store of fixed 60-byte records. It stays open for the run; every read
 // and write goes straight to the file, with nothing cached.
 //
-// Start-up:  Open, then RecoverJournal (record_writes.h), then the signature test.
+// Start-up:  OpenAndRecover (Open and RecoverJournal, record_writes.h), then the
+//            signature test.
 // Saves:     WriteRecords (record_writes.h) for several records, crash-safe through
 //            a journal; Write then Flush for a single record.
 // Every write first checks that the path still names the open file (StillNamesOpenFile)
@@ -129,6 +130,7 @@ class DataFile {
  private:
   friend Status WriteRecords(DataFile& file, std::span<const RecordImage> records);
   friend Status RecoverJournal(DataFile& file);
+  friend struct Opening OpenAndRecover(DataFile& file, const std::string& path);
 
   struct Opened {
     FileIdentity identity;
@@ -149,6 +151,9 @@ class DataFile {
   // The journal, in record_writes.cpp.
   std::string JournalName() const { return m_name + "-journal"; }
   Status CreateJournal(const Journal& journal);
+  // RecoverJournal's work once the journal has been looked for: `fd` is it, opened
+  // (and closed here), or -1 with `openError` saying why not (ENOENT: there is none).
+  Status RecoverFoundJournal(int fd, int openError);
   Status RemoveJournal();
   Status PlayBack(const Journal& journal);
 

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <future>
 #include <string>
 #include <vector>
 
@@ -151,31 +152,66 @@ Status WriteRecords(DataFile& file, std::span<const RecordImage> records) {
   return saved;
 }
 
+namespace {
+
+constexpr int kJournalOpenFlags = O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK;
+
+struct FoundJournal {
+  int fd = -1;
+  int error = 0;
+};
+
+FoundJournal LookForJournal(int folderFd, const std::string& name) {
+  const int fd = sys::Open(folderFd, name.c_str(), kJournalOpenFlags);
+  return {fd, fd < 0 ? errno : 0};
+}
+
+}  // namespace
+
 Status RecoverJournal(DataFile& file) {
   if (!file.IsOpen()) {
     return Status::Failure(Kind::NotOpen, "the data file is not open");
   }
-  const std::string shownName = file.m_folder + "/" + file.JournalName();
+  // At start-up the folder is not open yet, and no journal is the usual case: one
+  // failed open by path finds that out.
+  const bool inFolder = file.m_folderFd >= 0;
+  const FoundJournal found = LookForJournal(inFolder ? file.m_folderFd : AT_FDCWD,
+                                            inFolder ? file.JournalName() : file.m_path + "-journal");
+  return file.RecoverFoundJournal(found.fd, found.error);
+}
+
+Opening OpenAndRecover(DataFile& file, const std::string& path) {
+  // The journal's name follows from the path alone: "<path>-journal".
+  std::future<FoundJournal> looking =
+      std::async(std::launch::async, LookForJournal, AT_FDCWD, path + "-journal");
+  Opening opening{file.Open(path), Status::Ok()};
+  const FoundJournal found = looking.get();
+  if (!opening.opened) {
+    if (found.fd >= 0) {
+      static_cast<void>(sys::Close(found.fd));
+    }
+    opening.recovered = Status::Failure(Kind::NotOpen, "the data file is not open");
+    return opening;
+  }
+  opening.recovered = file.RecoverFoundJournal(found.fd, found.error);
+  return opening;
+}
+
+Status DataFile::RecoverFoundJournal(int fd, int openError) {
+  const std::string shownName = m_folder + "/" + JournalName();
   const auto pending = [&](const Status& cause) {
-    file.m_journalPending = true;
+    m_journalPending = true;
     return Status::Failure(Kind::JournalPending,
                            cause.message() +
                                "; an earlier save could not be finished, and nothing is written to "
                                "the data file until its journal is played back");
   };
-
-  // At start-up the folder is not open yet, and no journal is the usual case: one
-  // failed open by path finds that out.
-  const bool inFolder = file.m_folderFd >= 0;
-  const std::string name = file.JournalName();
-  const int fd = sys::Open(inFolder ? file.m_folderFd : AT_FDCWD, inFolder ? name.c_str() : shownName.c_str(),
-                           O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK);
   if (fd < 0) {
-    if (errno == ENOENT) {
-      file.m_journalPending = false;
+    if (openError == ENOENT) {
+      m_journalPending = false;
       return Status::Ok();
     }
-    return pending(Status::SystemFailure(Kind::Io, "cannot open the journal " + shownName, errno));
+    return pending(Status::SystemFailure(Kind::Io, "cannot open the journal " + shownName, openError));
   }
   std::vector<std::uint8_t> bytes;
   struct stat info {};
@@ -200,25 +236,25 @@ Status RecoverJournal(DataFile& file) {
   bool ours = false;
   if (journal) {
     std::uint64_t size = 0;
-    if (Status known = file.Identify(); !known) {
+    if (Status known = Identify(); !known) {
       return pending(known);
     }
-    if (Status sized = file.SizeNow(size); !sized) {
+    if (Status sized = SizeNow(size); !sized) {
       return pending(sized);
     }
-    ours = journal->BelongsTo(file.m_opened->identity, size);
+    ours = journal->BelongsTo(m_opened->identity, size);
   }
   if (ours) {
-    if (Status played = file.PlayBack(*journal); !played) {
+    if (Status played = PlayBack(*journal); !played) {
       return pending(played);
     }
   }
   // A journal cut off while it was written came before any record was touched; one
   // that names another file must never be played into this one. Neither is of use.
-  if (Status removed = file.RemoveJournal(); !removed) {
+  if (Status removed = RemoveJournal(); !removed) {
     return ours ? pending(removed) : removed;
   }
-  file.m_journalPending = false;
+  m_journalPending = false;
   return Status::Ok();
 }
 

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <span>
+#include <string>
 
 #include "store/data_file.h"
 #include "store/records.h"
@@ -34,5 +35,16 @@ namespace store {
 // or deleted: the file may then hold a half-made save, and writes are refused until a
 // later try succeeds.
 [[nodiscard]] Status RecoverJournal(DataFile& file);
+
+struct [[nodiscard]] Opening {
+  Status opened;
+  Status recovered;
+};
+
+// Start-up's Open and RecoverJournal in one. The journal is looked for while the file
+// is opened, not after, so that on slow storage (a network home folder) the start
+// waits for one call's time instead of two. `recovered` is Kind::NotOpen when the
+// open failed.
+Opening OpenAndRecover(DataFile& file, const std::string& path);
 
 }  // namespace store

@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <mutex>
 #include <thread>
 
 namespace store {
@@ -18,14 +19,20 @@ struct Verdict {
   bool shorten = false;
 };
 
+// Calls may come from more than one thread at once (the start looks for the journal
+// while it opens the file).
+std::mutex g_seamMutex;
+
 // Counts the call and says what the installed seam makes of it.
 Verdict Judge(SystemCall kind) {
   FaultSeam& seam = *g_seam;
-  ++seam.calls;
-  ++seam.callsOf[static_cast<std::size_t>(kind)];
   if (seam.delay.count() > 0) {
+    // Slept outside the lock: on slow storage, calls made at once wait at once.
     std::this_thread::sleep_for(seam.delay);
   }
+  const std::lock_guard lock(g_seamMutex);
+  ++seam.calls;
+  ++seam.callsOf[static_cast<std::size_t>(kind)];
   if (seam.only && *seam.only != kind) {
     return {};
   }

@@ -79,9 +79,9 @@ class RecordWritesTest : public ::testing::Test {
   // The file as the next start finds it: opened and its journal played back.
   State AfterStart() const {
     DataFile file;
-    EXPECT_TRUE(file.Open(m_folder.Path()).ok());
-    const Status recovered = store::RecoverJournal(file);
-    EXPECT_TRUE(recovered.ok()) << recovered.message();
+    const store::Opening opening = store::OpenAndRecover(file, m_folder.Path());
+    EXPECT_TRUE(opening.opened.ok()) << opening.opened.message();
+    EXPECT_TRUE(opening.recovered.ok()) << opening.recovered.message();
     EXPECT_FALSE(JournalExists());
     return OnDisk();
   }
@@ -434,12 +434,26 @@ TEST_F(RecordWritesTest, AtStartOnlyACompleteJournalOfThisFileIsPlayedBack) {
     m_folder.Write(std::string(bytes.begin(), bytes.end()), m_folder.JournalPath());
 
     DataFile file;
-    ASSERT_TRUE(file.Open(m_folder.Path()).ok());
-    const Status recovered = store::RecoverJournal(file);
-    ASSERT_TRUE(recovered.ok()) << recovered.message();
+    const store::Opening opening = store::OpenAndRecover(file, m_folder.Path());
+    ASSERT_TRUE(opening.opened.ok()) << opening.opened.message();
+    ASSERT_TRUE(opening.recovered.ok()) << opening.recovered.message();
     EXPECT_EQ(m_folder.Read(), c.played ? OldFile(kFileRecords) : c.file);
     EXPECT_FALSE(JournalExists());
   }
+}
+
+// Only an open file's journal is played back or deleted; the one found beside a path
+// that cannot be opened is left for the start that can.
+TEST_F(RecordWritesTest, AtStartAJournalBesideAFileThatCannotBeOpenedStays) {
+  const std::vector<std::uint8_t> bytes = store::EncodeJournal({IdentityOf(m_folder.Path()), 60, {}});
+  m_folder.Write(std::string(bytes.begin(), bytes.end()), m_folder.JournalPath());
+  fs::remove(m_folder.Path());
+
+  DataFile file;
+  const store::Opening opening = store::OpenAndRecover(file, m_folder.Path());
+  EXPECT_EQ(opening.opened.kind(), Kind::Missing);
+  EXPECT_EQ(opening.recovered.kind(), Kind::NotOpen);
+  EXPECT_TRUE(JournalExists());
 }
 
 }  // namespace
