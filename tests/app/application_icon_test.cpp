@@ -47,6 +47,21 @@ TEST(ApplicationIcon, IsDrawnForTheDevicePixelsOfAHighDensityScreen) {
   EXPECT_EQ(icon.pixmap(QSize(32, 32), 2.0).toImage(), Drawn(icon, 64));
 }
 
+// The window system is sent every size an icon offers as a window first shows: the
+// frame's icon offers the sizes frames show, drawn as the application icon draws them,
+// from the larger drawings on a high-density screen.
+TEST(ApplicationIcon, TheFrameIsOfferedTheSizesItShowsInTheSameDrawings) {
+  const QIcon frame = app::WindowFrameIcon();
+  const QIcon drawings = app::ApplicationIcon();
+  EXPECT_EQ(frame.availableSizes(), (QList<QSize>{{16, 16}, {24, 24}, {32, 32}, {48, 48}, {64, 64}}));
+  for (const int size : {16, 24, 32, 48, 64}) {
+    SCOPED_TRACE(size);
+    EXPECT_EQ(Drawn(frame, size), Drawn(drawings, size));
+  }
+  EXPECT_EQ(frame.pixmap(QSize(64, 64), 2.0).toImage(), Drawn(drawings, 128));
+  EXPECT_EQ(frame.pixmap(QSize(48, 48), 2.0).toImage(), drawings.pixmap(QSize(48, 48), 2.0).toImage());
+}
+
 TEST(ApplicationIcon, MarksTheMainWindowAndEveryChildWindowButTheClock) {
   const QIcon before = QApplication::windowIcon();
   QApplication::setWindowIcon(app::ApplicationIcon());
