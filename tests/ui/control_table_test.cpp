@@ -349,11 +349,13 @@ TEST(BuildControls, ACaptionFittedWhenPaintedIsFittedBeforeItIsFirstDrawn) {
   EXPECT_FALSE(ui::CaptionFits(*tight, tight->font()));
 
   QImage drawn(tight->size(), QImage::Format_ARGB32);
+  drawn.fill(Qt::white);
   tight->render(&drawn);
   EXPECT_LT(tight->font().pointSizeF(), 12);
   EXPECT_TRUE(ui::CaptionFits(*tight, tight->font()));
   // Drawn once fitted: what was painted is what the fitted font paints.
   QImage again(tight->size(), QImage::Format_ARGB32);
+  again.fill(Qt::white);
   tight->render(&again);
   EXPECT_EQ(drawn, again);
 
