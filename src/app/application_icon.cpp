@@ -9,6 +9,8 @@
 #include <array>
 #include <span>
 
+#include "app/frame_icon_pixels.h"
+
 // The drawings live in a static library, whose resources must be registered by hand.
 static void RegisterApplicationIcon() { Q_INIT_RESOURCE(application_icon); }
 
@@ -63,17 +65,28 @@ class DrawingsEngine : public QIconEngine {
     return covering != kDrawnSizes.end() ? *covering : kDrawnSizes.back();
   }
 
+  // The frame's sizes come unpacked with the program; the larger ones are read as PNG
+  // without guessing the format: guessing loads every image format plugin (SVG,
+  // JPEG...) and their libraries, for nothing.
+  static QImage Drawing(int size) {
+    const std::span<const IconPixels> unpacked(kFrameIconPixels, kFrameIconCount);
+    const auto found = std::find_if(unpacked.begin(), unpacked.end(),
+                                    [size](const IconPixels& pixels) { return pixels.size == size; });
+    if (found != unpacked.end()) {
+      return QImage(found->rgba, size, size, size * 4, QImage::Format_RGBA8888);
+    }
+    QImageReader reader(QStringLiteral(":/icon/%1.png").arg(size), "png");
+    reader.setAutoDetectImageFormat(false);
+    return reader.read();
+  }
+
   const QIcon& Decoded(const QSize& size) {
     const int best = Best(size);
     const auto index = static_cast<std::size_t>(std::find(kDrawnSizes.begin(), kDrawnSizes.end(), best) -
                                                 kDrawnSizes.begin());
     if (!m_isDecoded[index]) {
       m_isDecoded[index] = true;
-      // Read as PNG without guessing the format: guessing loads every image format
-      // plugin (SVG, JPEG...) and their libraries, for nothing.
-      QImageReader reader(QStringLiteral(":/icon/%1.png").arg(best), "png");
-      reader.setAutoDetectImageFormat(false);
-      m_decoded.addPixmap(QPixmap::fromImage(reader.read()));
+      m_decoded.addPixmap(QPixmap::fromImage(Drawing(best)));
     }
     return m_decoded;
   }
