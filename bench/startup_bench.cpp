@@ -7,6 +7,7 @@
 #include <QTemporaryDir>
 #include <QWindow>
 #include <chrono>
+#include <cstdio>
 #include <memory>
 #include <string>
 
@@ -48,19 +49,24 @@ void BM_MinimalWindowStart(benchmark::State& state) {
 }
 BENCHMARK(BM_MinimalWindowStart)->UseManualTime()->Unit(benchmark::kMillisecond)->Repetitions(20);
 
-// A data file with the signature and all 96 category titles.
-void MakeDataFile(const QString& path) {
+// A data file with the signature and all 96 category titles; false when it could not be
+// written, which would leave nothing to time.
+bool MakeDataFile(const QString& path) {
   store::DataFile file;
   std::fclose(std::fopen(path.toLocal8Bit().constData(), "w"));
-  file.Open(path.toStdString());
-  file.Write(store::kHeaderRecord, store::HeaderRecord{store::kSignature, {}});
+  bool written = file.Open(path.toStdString()).ok() &&
+                 file.Write(store::kHeaderRecord, store::HeaderRecord{store::kSignature, {}}).ok();
   for (int g = 1; g <= store::kGroupCount; ++g) {
-    file.Write(store::GroupNameRecord(g), store::UnitRecord{"0", "Group " + std::to_string(g), ""});
+    written =
+        written &&
+        file.Write(store::GroupNameRecord(g), store::UnitRecord{"0", "Group " + std::to_string(g), ""}).ok();
   }
   for (int n = 1; n <= store::kCategoryCount; ++n) {
-    file.Write(store::CategoryTitleRecord(n), store::UnitRecord{"1", "Category " + std::to_string(n), ""});
+    written = written && file.Write(store::CategoryTitleRecord(n),
+                                    store::UnitRecord{"1", "Category " + std::to_string(n), ""})
+                             .ok();
   }
-  file.Write(store::kLastRecord, store::UnitRecord{});
+  return written && file.Write(store::kLastRecord, store::UnitRecord{}).ok();
 }
 
 }  // namespace
@@ -69,7 +75,10 @@ int main(int argc, char** argv) {
   QApplication application(argc, argv);
   QTemporaryDir dir;
   g_dataFilePath = dir.filePath(QStringLiteral("Vrmd98.vrm"));
-  MakeDataFile(g_dataFilePath);
+  if (!MakeDataFile(g_dataFilePath)) {
+    std::fprintf(stderr, "cannot write the data file %s\n", qPrintable(g_dataFilePath));
+    return 1;
+  }
   // The first window pays for loading fonts and styles once; leave that out of both.
   {
     MinimalWindow warm;

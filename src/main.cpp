@@ -63,7 +63,7 @@ int main(int argc, char** argv) {
 
   QApplication application(argc, argv);
   QGuiApplication::setDesktopFileName(QString::fromLatin1(app::kDesktopFileName));
-  QApplication::setWindowIcon(app::ApplicationIcon());
+  QApplication::setWindowIcon(app::WindowFrameIcon());
   // A signal ends the program as the close box does, or during a start-up message
   // ends it without a main window.
   app::TerminationSignals termination;

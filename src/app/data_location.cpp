@@ -3,12 +3,8 @@
 
 #include <unistd.h>
 
-#include <filesystem>
-
 namespace app {
 namespace {
-
-namespace fs = std::filesystem;
 
 constexpr const char* kFolderName = "verimund";
 
@@ -23,11 +19,11 @@ bool Writable(const std::string& path) { return ::access(path.c_str(), W_OK) == 
 // in each of the data folders.
 std::vector<std::string> ShippedCandidates(const std::string& programFolder, const std::string& name,
                                            const std::vector<std::string>& dataFolders,
-                                           const fs::path& relative) {
-  std::vector<std::string> files{(fs::path(programFolder) / name).string(),
-                                 (fs::path(programFolder).parent_path() / "share" / relative).string()};
+                                           const std::string& relative) {
+  std::vector<std::string> files{InFolder(programFolder, name),
+                                 InFolder(ParentFolder(programFolder), "share/" + relative)};
   for (const std::string& folder : dataFolders) {
-    files.push_back((fs::path(folder) / relative).string());
+    files.push_back(InFolder(folder, relative));
   }
   return files;
 }
@@ -42,6 +38,26 @@ std::string FirstReadable(const std::vector<std::string>& candidates) {
 }
 
 }  // namespace
+
+std::string InFolder(const std::string& folder, const std::string& relative) {
+  if (folder.empty()) {
+    return relative;
+  }
+  return folder.back() == '/' ? folder + relative : folder + '/' + relative;
+}
+
+std::string ParentFolder(const std::string& folder) {
+  const std::size_t end = folder.find_last_not_of('/');
+  if (end == std::string::npos) {
+    return folder.empty() ? folder : "/";
+  }
+  const std::size_t slash = folder.rfind('/', end);
+  if (slash == std::string::npos) {
+    return "";
+  }
+  const std::size_t parentEnd = folder.find_last_not_of('/', slash);
+  return parentEnd == std::string::npos ? "/" : folder.substr(0, parentEnd + 1);
+}
 
 DataLocation ChooseDataLocation(const LocationFacts& facts) {
   if (facts.namedFile) {
@@ -62,15 +78,15 @@ LocationFacts GatherLocationFacts(const std::optional<std::string>& namedFile,
                                   const std::vector<std::string>& dataFolders) {
   LocationFacts facts;
   facts.namedFile = namedFile;
-  facts.besideProgram = (fs::path(programFolder) / kDataFileName).string();
+  facts.besideProgram = InFolder(programFolder, kDataFileName);
   facts.besideProgramExists = Exists(facts.besideProgram);
   facts.besideProgramWritable = Writable(facts.besideProgram);
   facts.programFolderWritable = Writable(programFolder);
-  facts.userCopy = (fs::path(dataHome) / kFolderName / kDataFileName).string();
+  facts.userCopy = InFolder(InFolder(dataHome, kFolderName), kDataFileName);
   facts.userCopyExists = Exists(facts.userCopy);
 
   for (const std::string& candidate :
-       ShippedCandidates(programFolder, kDataFileName, dataFolders, fs::path(kFolderName) / kDataFileName)) {
+       ShippedCandidates(programFolder, kDataFileName, dataFolders, InFolder(kFolderName, kDataFileName))) {
     if (candidate != facts.userCopy && Readable(candidate)) {
       facts.shippedFiles.push_back(candidate);
     }
@@ -80,12 +96,12 @@ LocationFacts GatherLocationFacts(const std::optional<std::string>& namedFile,
 
 std::string FindReadme(const std::string& programFolder, const std::vector<std::string>& dataFolders) {
   return FirstReadable(ShippedCandidates(programFolder, "readme.txt", dataFolders,
-                                         fs::path("doc") / kFolderName / "readme.txt"));
+                                         InFolder(InFolder("doc", kFolderName), "readme.txt")));
 }
 
 std::string FindDefinitions(const std::string& programFolder, const std::vector<std::string>& dataFolders) {
   return FirstReadable(ShippedCandidates(programFolder, kDefinitionsFileName, dataFolders,
-                                         fs::path(kFolderName) / kDefinitionsFileName));
+                                         InFolder(kFolderName, kDefinitionsFileName)));
 }
 
 }  // namespace app

@@ -10,6 +10,15 @@ namespace app {
 inline constexpr const char* kDataFileName = "Vrmd98.vrm";
 inline constexpr const char* kDefinitionsFileName = "definitions.txt";
 
+// A relative path inside a folder: "/opt/vm" and "share/x" give "/opt/vm/share/x";
+// in no folder ("") it stays as it is. Plain strings, not std::filesystem, whose paths
+// would be the only reason start-up reads another 128 KiB of the C++ library.
+std::string InFolder(const std::string& folder, const std::string& relative);
+
+// The folder that holds this one: "/opt/vm/bin" gives "/opt/vm", "/usr" gives "/", "/"
+// stays "/" and a folder named without a slash ("bin") gives "".
+std::string ParentFolder(const std::string& folder);
+
 // What start-up finds on disk, gathered once so the choice below is a plain function.
 struct LocationFacts {
   std::optional<std::string> namedFile;  // --data-file, made absolute

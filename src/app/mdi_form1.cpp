@@ -175,7 +175,9 @@ void MDIForm1::BuildToolbar() {
   panel->setFixedHeight(TwipsToPixels(kToolbarHeightTwips));
   panel->setFont(ui::DesignFont(8.25, true));
   std::vector<QWidget*> tabStops;
-  const auto build = [&](const ui::ControlSpec& control) {
+  // Fitted when first painted, so that the start reads no font before the window shows.
+  const auto build = [&](ui::ControlSpec control) {
+    control.look |= kFitWhenPainted;
     auto* button = ui::BuildControlAs<QPushButton>(*panel, control);
     tabStops.push_back(button);
     return button;

@@ -19,6 +19,8 @@
 #include <string_view>
 #include <thread>
 
+#include "app/data_location.h"
+
 namespace app {
 namespace {
 
@@ -108,11 +110,11 @@ SingleInstance::~SingleInstance() {
 }
 
 std::string SingleInstance::LockPath(const std::string& key) const {
-  return (fs::path(m_runtimeFolder) / ("verimund-" + key + ".lock")).string();
+  return InFolder(m_runtimeFolder, "verimund-" + key + ".lock");
 }
 
 std::string SingleInstance::SocketPath(const std::string& key) const {
-  return (fs::path(m_runtimeFolder) / ("verimund-" + key + ".socket")).string();
+  return InFolder(m_runtimeFolder, "verimund-" + key + ".socket");
 }
 
 SingleInstance::Outcome SingleInstance::Claim(const std::string& dataFilePath) {

@@ -198,7 +198,11 @@ QWidget* BuildControl(QWidget& form, const ControlSpec& control, const QString& 
     widget->setGeometry(place);
   }
   if (*control.text != '\0' && control.kind != Kind::FittedLabel) {
-    FitCaption(*widget);
+    if (control.look & kFitWhenPainted) {
+      FitCaptionWhenPainted(*widget);
+    } else {
+      FitCaption(*widget);
+    }
   }
   Colour(*widget, control, *parent);
   if (TakesFocus(control.kind)) {

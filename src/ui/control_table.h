@@ -53,6 +53,9 @@ enum Look : unsigned {
   kOneLine = 16,
   // A button that Enter in any field of the window presses.
   kDefault = 32,
+  // The caption is fitted just before the control first paints, not when it is built
+  // (FitCaptionWhenPainted): for the window shown at start.
+  kFitWhenPainted = 64,
 };
 
 // Colours as 0xRRGGBB; kSystemColour keeps the style's own.

@@ -2,6 +2,7 @@
 #include "ui/fit_to_text.h"
 
 #include <QCheckBox>
+#include <QEvent>
 #include <QFont>
 #include <QFontMetrics>
 #include <QGroupBox>
@@ -58,6 +59,22 @@ bool LineFits(const QString& text, const QFontMetrics& metrics, const QRect& roo
   const QSize size = metrics.size(Qt::TextShowMnemonic, text);
   return size.width() <= room.width() && size.height() <= room.height();
 }
+
+// Ahead of the control's own painting, which then draws in the fitted font.
+class FitOnFirstPaint : public QObject {
+ public:
+  explicit FitOnFirstPaint(QWidget& control) : QObject(&control) { control.installEventFilter(this); }
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::Paint) {
+      watched->removeEventFilter(this);
+      FitCaption(*static_cast<QWidget*>(watched));
+      deleteLater();
+    }
+    return false;
+  }
+};
 
 }  // namespace
 
@@ -123,5 +140,7 @@ void FitCaption(QWidget& control) {
   } while (font.pointSizeF() > kSmallestPoints && !CaptionFits(control, font));
   control.setFont(font);
 }
+
+void FitCaptionWhenPainted(QWidget& control) { new FitOnFirstPaint(control); }
 
 }  // namespace ui

@@ -27,4 +27,9 @@ bool CaptionFits(const QWidget& control, const QFont& font);
 // substitute face may be wider or taller than the designed one).
 void FitCaption(QWidget& control);
 
+// The same, with the caption the control has then, just before it first paints: the
+// fonts are first read after the window is on the screen, as for any plain window,
+// instead of before it shows.
+void FitCaptionWhenPainted(QWidget& control);
+
 }  // namespace ui

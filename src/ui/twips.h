@@ -27,7 +27,7 @@ struct FontDesign {
 };
 
 // The designed face when the system has it, else Liberation Sans or Arimo standing in
-// for it under its name, else the system's sans-serif.
+// for it, else the system's sans-serif.
 QFont DesignFont(double points, bool bold, const QString& family = QStringLiteral("MS Sans Serif"));
 QFont DesignFont(const FontDesign& design);
 

@@ -47,6 +47,24 @@ TEST(ApplicationIcon, IsDrawnForTheDevicePixelsOfAHighDensityScreen) {
   EXPECT_EQ(icon.pixmap(QSize(32, 32), 2.0).toImage(), Drawn(icon, 64));
 }
 
+// The window system is sent every size an icon offers as a window first shows: the
+// frame's icon offers the sizes frames show, in the drawings' own pixels (which come
+// unpacked with the program), from the larger drawings on a high-density screen.
+TEST(ApplicationIcon, TheFrameIsOfferedTheSizesItShowsInTheSameDrawings) {
+  const QIcon frame = app::WindowFrameIcon();
+  const QIcon drawings = app::ApplicationIcon();
+  EXPECT_EQ(frame.availableSizes(), (QList<QSize>{{16, 16}, {24, 24}, {32, 32}, {48, 48}, {64, 64}}));
+  for (const int size : {16, 24, 32, 48, 64}) {
+    SCOPED_TRACE(size);
+    const QImage png(QStringLiteral(":/icon/%1.png").arg(size), "png");
+    ASSERT_FALSE(png.isNull());
+    EXPECT_EQ(Drawn(frame, size), QPixmap::fromImage(png).toImage());
+    EXPECT_EQ(Drawn(drawings, size), Drawn(frame, size));
+  }
+  EXPECT_EQ(frame.pixmap(QSize(64, 64), 2.0).toImage(), Drawn(drawings, 128));
+  EXPECT_EQ(frame.pixmap(QSize(48, 48), 2.0).toImage(), drawings.pixmap(QSize(48, 48), 2.0).toImage());
+}
+
 TEST(ApplicationIcon, MarksTheMainWindowAndEveryChildWindowButTheClock) {
   const QIcon before = QApplication::windowIcon();
   QApplication::setWindowIcon(app::ApplicationIcon());

@@ -30,6 +30,27 @@ app::LocationFacts Facts(bool besideExists, bool besideWritable, bool folderWrit
           folderWritable, kUserCopy, userCopyExists, std::move(shipped)};
 }
 
+TEST(FolderPaths, JoinAndGoUpAsTheStartUpPathsNeed) {
+  const struct {
+    const char* folder;
+    const char* inFolder;  // with "a/b"
+    const char* parent;
+  } cases[] = {
+      {"/opt/vm/bin", "/opt/vm/bin/a/b", "/opt/vm"},
+      {"/opt/vm/bin/", "/opt/vm/bin/a/b", "/opt/vm"},
+      {"/usr", "/usr/a/b", "/"},
+      {"/", "/a/b", "/"},
+      {"bin", "bin/a/b", ""},
+      {"", "a/b", ""},
+      {"//srv//data", "//srv//data/a/b", "//srv"},
+  };
+  for (const auto& [folder, inFolder, parent] : cases) {
+    SCOPED_TRACE(folder);
+    EXPECT_EQ(app::InFolder(folder, "a/b"), inFolder);
+    EXPECT_EQ(app::ParentFolder(folder), parent);
+  }
+}
+
 TEST(ChooseDataLocation, FromWhatIsOnDisk) {
   app::LocationFacts named = Facts(true, true, true, true, {kBeside});
   named.namedFile = "/data/mine.vrm";

@@ -8,6 +8,7 @@
 #include <QComboBox>
 #include <QFontMetrics>
 #include <QGroupBox>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -315,6 +316,51 @@ TEST(BuildControls, ACaptionThatDoesNotFitIsSetSmallerUntilItDoes) {
       EXPECT_FALSE(ui::CaptionFits(*widget, larger));
     }
   }
+}
+
+// The window shown at start measures no caption until it paints: then the captions
+// that do not fit are set smaller before they are first drawn, and the others keep
+// the designed size.
+TEST(BuildControls, ACaptionFittedWhenPaintedIsFittedBeforeItIsFirstDrawn) {
+  ui::ChildForm form({"Painted", 4000, 1000});
+  QWidget* tight = ui::BuildControl(form, {"Command1",
+                                           Kind::Button,
+                                           0,
+                                           0,
+                                           900,
+                                           375,
+                                           "Temperature",
+                                           ui::kFitWhenPainted,
+                                           ui::kSystemColour,
+                                           ui::kSystemColour,
+                                           {12}});
+  QWidget* roomy = ui::BuildControl(form, {"Command2",
+                                           Kind::Button,
+                                           1200,
+                                           0,
+                                           1200,
+                                           375,
+                                           "Close",
+                                           ui::kFitWhenPainted,
+                                           ui::kSystemColour,
+                                           ui::kSystemColour,
+                                           {12}});
+  EXPECT_DOUBLE_EQ(tight->font().pointSizeF(), 12);
+  EXPECT_FALSE(ui::CaptionFits(*tight, tight->font()));
+
+  QImage drawn(tight->size(), QImage::Format_ARGB32);
+  drawn.fill(Qt::white);
+  tight->render(&drawn);
+  EXPECT_LT(tight->font().pointSizeF(), 12);
+  EXPECT_TRUE(ui::CaptionFits(*tight, tight->font()));
+  // Drawn once fitted: what was painted is what the fitted font paints.
+  QImage again(tight->size(), QImage::Format_ARGB32);
+  again.fill(Qt::white);
+  tight->render(&again);
+  EXPECT_EQ(drawn, again);
+
+  roomy->render(&drawn);
+  EXPECT_DOUBLE_EQ(roomy->font().pointSizeF(), 12);
 }
 
 TEST(BuildControls, AOneLineTextIsSetSmallerUntilItFitsAndAFittedLabelTakesItsTextsSize) {
