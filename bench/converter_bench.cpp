@@ -52,6 +52,18 @@ QString SampleText(int row, int round) {
   return QString::number((round % 2 ? 1234.5678 : 2469.1356) * (row + 1), 'f', 4);
 }
 
+// A floor's own top-level window, shown beside the main window without taking the
+// activation from it.
+void ShowBeside(QWidget& window) {
+  window.setAttribute(Qt::WA_ShowWithoutActivating);
+  window.show();
+  QApplication::processEvents();
+  if (QApplication::activeWindow() != g_main) {
+    g_main->activateWindow();
+    QApplication::processEvents();
+  }
+}
+
 // 32 boxes laid out as the converter's value boxes, in a shown window.
 struct PlainBoxes {
   QWidget window;
@@ -62,10 +74,26 @@ struct PlainBoxes {
       boxes[r] = new QLineEdit(&window);
       ui::PlaceInTwips(*boxes[r], r < 16 ? 2480 : 7260, 360 + 285 * (r % 16), 2200, 285);
     }
-    window.show();
-    QApplication::processEvents();
+    ShowBeside(window);
   }
 };
+
+// Every benchmark starts from the same state, whatever ran before it: no converter
+// open, no deletion pending and the main window active, as when the user clicks in it.
+// An earlier benchmark's top-level window, shown and gone, leaves no window active, and
+// in an inactive window an opening costs half as much again.
+void StartFresh() {
+  if (QWidget* open = g_main->Converter()) {
+    delete open->parentWidget();
+  }
+  QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  g_main->activateWindow();
+  QApplication::processEvents();
+  if (QApplication::activeWindow() != g_main) {
+    std::fputs("the main window could not be made active\n", stderr);
+    std::exit(1);
+  }
+}
 
 converter::GeneralConverter* OpenFullCategory() {
   g_main->OpenCategory(1);
@@ -78,6 +106,7 @@ converter::GeneralConverter* OpenFullCategory() {
 // setText calls, timed in turns within one run so that both meet the same machine.
 // The typed text alternates outside the timing, so every other row gets a new result.
 void KeystrokeAgainstSetText(benchmark::State& state, bool repaint) {
+  StartFresh();
   PlainBoxes plain;
   converter::GeneralConverter* window = OpenFullCategory();
   auto* source = window->findChild<QLineEdit*>(QStringLiteral("Conversn_0"));
@@ -129,6 +158,7 @@ void BM_ConverterKeystrokeRepainted(benchmark::State& state) { KeystrokeAgainstS
 // Creating the converter, reading its 33 records, filling the rows and showing it;
 // then, separately timed, with its first paint. The previous window goes untimed.
 void OpenCategory(benchmark::State& state, bool paint) {
+  StartFresh();
   int position = 1;
   for (auto _ : state) {
     position = 3 - position;
@@ -211,6 +241,7 @@ QMdiSubWindow* OpenFloorWindow(QMdiArea& area) {
 // Opening a full category, painted, against the floor window opened and painted in
 // turn in the same run. The previous windows go untimed.
 void BM_OpenCategoryAgainstFloor(benchmark::State& state) {
+  StartFresh();
   QMdiArea& area = *g_main->MdiArea();
   int position = 1;
   double floorSeconds = 0;
@@ -248,6 +279,7 @@ void BM_OpenCategoryAgainstFloor(benchmark::State& state) {
 // writing the category and reading its slots back. What a save takes beyond it,
 // `switch_us`, is its mode switch with the refill of the rows.
 void BM_SaveCategory(benchmark::State& state) {
+  StartFresh();
   converter::GeneralConverter* window = OpenFullCategory();
   auto* configure = window->findChild<QPushButton*>(QStringLiteral("Command1"));
   auto* save = window->findChild<QPushButton*>(QStringLiteral("Command2"));
@@ -304,8 +336,7 @@ struct PlainRowsWindow {
       ui::PlaceInTwips(*rows[r].check, r < 16 ? 2180 : 6960, top, 255, 255);
     }
     Switch(true);
-    window.show();
-    QApplication::processEvents();
+    ShowBeside(window);
   }
   void Switch(bool configuring) {
     const auto tabStop = [](bool stop) { return stop ? Qt::StrongFocus : Qt::ClickFocus; };
@@ -326,6 +357,7 @@ struct PlainRowsWindow {
 // 32 slots, fills the rows and switches the mode. Beside it, timed in turns, the plain
 // rows switched widget by widget.
 void BM_ReturnToNormalMode(benchmark::State& state) {
+  StartFresh();
   PlainRowsWindow plain;
   converter::GeneralConverter* window = OpenFullCategory();
   auto* configure = window->findChild<QPushButton*>(QStringLiteral("Command1"));
