@@ -2,8 +2,9 @@
 // The converter's keystroke, opening and saving, each against a floor that Qt widgets
 // set, built beside it in the same run: a keystroke against 32 plain QLineEdit::setText
 // calls, with and without their repaint; an opening against a window of the same
-// visible widgets; a save against its own storage work. The counters give both
-// figures and their ratio.
+// visible widgets; the return to normal mode of a save or Cancel, less its own storage
+// work, against plain rows switched widget by widget. The counters give both figures
+// and their ratio.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
@@ -11,6 +12,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -274,46 +276,6 @@ void BM_OpenCategoryAgainstFloor(benchmark::State& state) {
   state.counters["at_most"] = 1.05;
 }
 
-// Save of a full category: 33 record writes, the flush, the return to normal mode.
-// Beside it, timed in turns, the same storage work done directly on the data file:
-// writing the category and reading its slots back. What a save takes beyond it,
-// `switch_us`, is its mode switch with the refill of the rows.
-void BM_SaveCategory(benchmark::State& state) {
-  StartFresh();
-  converter::GeneralConverter* window = OpenFullCategory();
-  auto* configure = window->findChild<QPushButton*>(QStringLiteral("Command1"));
-  auto* save = window->findChild<QPushButton*>(QStringLiteral("Command2"));
-  store::DataFile file;
-  if (!file.Open(g_path.toStdString()).ok()) {
-    state.SkipWithError("cannot open the data file");
-    return;
-  }
-  store::UnitRecord title;
-  converter::CategorySlots units;
-  static_cast<void>(converter::LoadCategory(file, 1, title, units));
-  double saveSeconds = 0;
-  double storageSeconds = 0;
-  for (auto _ : state) {
-    configure->click();
-    QApplication::processEvents();
-    auto begin = Clock::now();
-    save->click();
-    const double saved = Seconds(begin);
-    saveSeconds += saved;
-    state.SetIterationTime(saved);
-    QApplication::processEvents();
-
-    begin = Clock::now();
-    static_cast<void>(converter::SaveCategory(file, 1, title, units));
-    static_cast<void>(converter::LoadCategorySlots(file, 1, units));
-    storageSeconds += Seconds(begin);
-  }
-  const double n = static_cast<double>(state.iterations());
-  state.counters["save_us"] = saveSeconds / n * 1e6;
-  state.counters["storage_us"] = storageSeconds / n * 1e6;
-  state.counters["switch_us"] = (saveSeconds - storageSeconds) / n * 1e6;
-}
-
 // The rows of the converter as plain widgets, switched between the modes widget by
 // widget: every box's lock, tab stop and visibility.
 struct PlainRowsWindow {
@@ -353,17 +315,28 @@ struct PlainRowsWindow {
   }
 };
 
-// The return to normal mode, as a save ends, without its writes: Cancel re-reads the
-// 32 slots, fills the rows and switches the mode. Beside it, timed in turns, the plain
-// rows switched widget by widget.
-void BM_ReturnToNormalMode(benchmark::State& state) {
+// The return to normal mode as a save or Cancel ends, against the plain rows switched
+// widget by widget, timed in turns in the same run. Beside them the step's own storage
+// work is done directly on the data file; what the step takes beyond it, `switch_us`,
+// is its switch of the mode with the refill of the rows and the move of the focus.
+void ReturnToNormalMode(benchmark::State& state, bool saving) {
   StartFresh();
   PlainRowsWindow plain;
   converter::GeneralConverter* window = OpenFullCategory();
   auto* configure = window->findChild<QPushButton*>(QStringLiteral("Command1"));
-  auto* cancel = window->findChild<QPushButton*>(QStringLiteral("Command5"));
+  auto* leave =
+      window->findChild<QPushButton*>(saving ? QStringLiteral("Command2") : QStringLiteral("Command5"));
+  store::DataFile file;
+  if (!file.Open(g_path.toStdString()).ok()) {
+    state.SkipWithError("cannot open the data file");
+    return;
+  }
+  store::UnitRecord title;
+  converter::CategorySlots units;
+  static_cast<void>(converter::LoadCategory(file, 1, title, units));
   double perWidgetSeconds = 0;
-  double cancelSeconds = 0;
+  double leaveSeconds = 0;
+  double storageSeconds = 0;
   for (auto _ : state) {
     plain.Switch(true);
     QApplication::processEvents();
@@ -375,18 +348,34 @@ void BM_ReturnToNormalMode(benchmark::State& state) {
     configure->click();
     QApplication::processEvents();
     begin = Clock::now();
-    cancel->click();
-    const double cancelled = Seconds(begin);
-    cancelSeconds += cancelled;
-    state.SetIterationTime(cancelled);
+    leave->click();
+    const double left = Seconds(begin);
+    leaveSeconds += left;
+    state.SetIterationTime(left);
     QApplication::processEvents();
+
+    begin = Clock::now();
+    if (saving) {
+      static_cast<void>(converter::SaveCategory(file, 1, title, units));
+    } else {
+      static_cast<void>(converter::LoadCategorySlots(file, 1, units));
+    }
+    storageSeconds += Seconds(begin);
   }
   const double n = static_cast<double>(state.iterations());
+  const double switchSeconds = leaveSeconds - storageSeconds;
+  state.counters[saving ? "save_us" : "cancel_us"] = leaveSeconds / n * 1e6;
+  state.counters["storage_us"] = storageSeconds / n * 1e6;
+  state.counters["switch_us"] = switchSeconds / n * 1e6;
   state.counters["per_widget_us"] = perWidgetSeconds / n * 1e6;
-  state.counters["cancel_us"] = cancelSeconds / n * 1e6;
-  state.counters["ratio"] = cancelSeconds / perWidgetSeconds;
+  state.counters["ratio"] = switchSeconds / perWidgetSeconds;
   state.counters["at_most"] = 0.25;
 }
+
+// Save of a full category: its 33 record writes and the flush are the storage work.
+void BM_SaveCategory(benchmark::State& state) { ReturnToNormalMode(state, true); }
+// Cancel: its reading of the 32 slots is the storage work.
+void BM_ReturnToNormalMode(benchmark::State& state) { ReturnToNormalMode(state, false); }
 
 BENCHMARK(BM_ConverterKeystroke)->UseManualTime()->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_ConverterKeystrokeRepainted)->UseManualTime()->Unit(benchmark::kMicrosecond);
@@ -427,7 +416,11 @@ int main(int argc, char** argv) {
   }
   // The definitions are found in the user's data folder, as an installed program finds
   // its shipped ones.
-  QTemporaryDir dir;
+  // In memory where the system offers it, so the storage work a save's switch is told
+  // apart from stays small and steady: the flush to a disk is the storage benchmarks'.
+  const QString memory = QStringLiteral("/dev/shm");
+  QTemporaryDir dir((QFileInfo(memory).isWritable() ? memory : QDir::tempPath()) +
+                    QStringLiteral("/verimund-bench-XXXXXX"));
   qputenv("XDG_DATA_HOME", QFile::encodeName(dir.path()));
   QDir(dir.path()).mkdir(QStringLiteral("verimund"));
   QApplication application(argc, argv);
