@@ -2,8 +2,9 @@
 // The converter's keystroke, opening and saving, each against a floor that Qt widgets
 // set, built beside it in the same run: a keystroke against 32 plain QLineEdit::setText
 // calls, with and without their repaint; an opening against a window of the same
-// visible widgets; a save against its own storage work. The counters give both
-// figures and their ratio.
+// visible widgets; the return to normal mode of a save or Cancel, less its own storage
+// work, against plain rows switched widget by widget. The counters give both figures
+// and their ratio.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
@@ -11,6 +12,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -52,6 +54,18 @@ QString SampleText(int row, int round) {
   return QString::number((round % 2 ? 1234.5678 : 2469.1356) * (row + 1), 'f', 4);
 }
 
+// A floor's own top-level window, shown beside the main window without taking the
+// activation from it.
+void ShowBeside(QWidget& window) {
+  window.setAttribute(Qt::WA_ShowWithoutActivating);
+  window.show();
+  QApplication::processEvents();
+  if (QApplication::activeWindow() != g_main) {
+    g_main->activateWindow();
+    QApplication::processEvents();
+  }
+}
+
 // 32 boxes laid out as the converter's value boxes, in a shown window.
 struct PlainBoxes {
   QWidget window;
@@ -62,10 +76,26 @@ struct PlainBoxes {
       boxes[r] = new QLineEdit(&window);
       ui::PlaceInTwips(*boxes[r], r < 16 ? 2480 : 7260, 360 + 285 * (r % 16), 2200, 285);
     }
-    window.show();
-    QApplication::processEvents();
+    ShowBeside(window);
   }
 };
+
+// Every benchmark starts from the same state, whatever ran before it: no converter
+// open, no deletion pending and the main window active, as when the user clicks in it.
+// An earlier benchmark's top-level window, shown and gone, leaves no window active, and
+// in an inactive window an opening costs half as much again.
+void StartFresh() {
+  if (QWidget* open = g_main->Converter()) {
+    delete open->parentWidget();
+  }
+  QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  g_main->activateWindow();
+  QApplication::processEvents();
+  if (QApplication::activeWindow() != g_main) {
+    std::fputs("the main window could not be made active\n", stderr);
+    std::exit(1);
+  }
+}
 
 converter::GeneralConverter* OpenFullCategory() {
   g_main->OpenCategory(1);
@@ -78,6 +108,7 @@ converter::GeneralConverter* OpenFullCategory() {
 // setText calls, timed in turns within one run so that both meet the same machine.
 // The typed text alternates outside the timing, so every other row gets a new result.
 void KeystrokeAgainstSetText(benchmark::State& state, bool repaint) {
+  StartFresh();
   PlainBoxes plain;
   converter::GeneralConverter* window = OpenFullCategory();
   auto* source = window->findChild<QLineEdit*>(QStringLiteral("Conversn_0"));
@@ -129,6 +160,7 @@ void BM_ConverterKeystrokeRepainted(benchmark::State& state) { KeystrokeAgainstS
 // Creating the converter, reading its 33 records, filling the rows and showing it;
 // then, separately timed, with its first paint. The previous window goes untimed.
 void OpenCategory(benchmark::State& state, bool paint) {
+  StartFresh();
   int position = 1;
   for (auto _ : state) {
     position = 3 - position;
@@ -211,6 +243,7 @@ QMdiSubWindow* OpenFloorWindow(QMdiArea& area) {
 // Opening a full category, painted, against the floor window opened and painted in
 // turn in the same run. The previous windows go untimed.
 void BM_OpenCategoryAgainstFloor(benchmark::State& state) {
+  StartFresh();
   QMdiArea& area = *g_main->MdiArea();
   int position = 1;
   double floorSeconds = 0;
@@ -243,45 +276,6 @@ void BM_OpenCategoryAgainstFloor(benchmark::State& state) {
   state.counters["at_most"] = 1.05;
 }
 
-// Save of a full category: 33 record writes, the flush, the return to normal mode.
-// Beside it, timed in turns, the same storage work done directly on the data file:
-// writing the category and reading its slots back. What a save takes beyond it,
-// `switch_us`, is its mode switch with the refill of the rows.
-void BM_SaveCategory(benchmark::State& state) {
-  converter::GeneralConverter* window = OpenFullCategory();
-  auto* configure = window->findChild<QPushButton*>(QStringLiteral("Command1"));
-  auto* save = window->findChild<QPushButton*>(QStringLiteral("Command2"));
-  store::DataFile file;
-  if (!file.Open(g_path.toStdString()).ok()) {
-    state.SkipWithError("cannot open the data file");
-    return;
-  }
-  store::UnitRecord title;
-  converter::CategorySlots units;
-  static_cast<void>(converter::LoadCategory(file, 1, title, units));
-  double saveSeconds = 0;
-  double storageSeconds = 0;
-  for (auto _ : state) {
-    configure->click();
-    QApplication::processEvents();
-    auto begin = Clock::now();
-    save->click();
-    const double saved = Seconds(begin);
-    saveSeconds += saved;
-    state.SetIterationTime(saved);
-    QApplication::processEvents();
-
-    begin = Clock::now();
-    static_cast<void>(converter::SaveCategory(file, 1, title, units));
-    static_cast<void>(converter::LoadCategorySlots(file, 1, units));
-    storageSeconds += Seconds(begin);
-  }
-  const double n = static_cast<double>(state.iterations());
-  state.counters["save_us"] = saveSeconds / n * 1e6;
-  state.counters["storage_us"] = storageSeconds / n * 1e6;
-  state.counters["switch_us"] = (saveSeconds - storageSeconds) / n * 1e6;
-}
-
 // The rows of the converter as plain widgets, switched between the modes widget by
 // widget: every box's lock, tab stop and visibility.
 struct PlainRowsWindow {
@@ -304,8 +298,7 @@ struct PlainRowsWindow {
       ui::PlaceInTwips(*rows[r].check, r < 16 ? 2180 : 6960, top, 255, 255);
     }
     Switch(true);
-    window.show();
-    QApplication::processEvents();
+    ShowBeside(window);
   }
   void Switch(bool configuring) {
     const auto tabStop = [](bool stop) { return stop ? Qt::StrongFocus : Qt::ClickFocus; };
@@ -322,16 +315,28 @@ struct PlainRowsWindow {
   }
 };
 
-// The return to normal mode, as a save ends, without its writes: Cancel re-reads the
-// 32 slots, fills the rows and switches the mode. Beside it, timed in turns, the plain
-// rows switched widget by widget.
-void BM_ReturnToNormalMode(benchmark::State& state) {
+// The return to normal mode as a save or Cancel ends, against the plain rows switched
+// widget by widget, timed in turns in the same run. Beside them the step's own storage
+// work is done directly on the data file; what the step takes beyond it, `switch_us`,
+// is its switch of the mode with the refill of the rows and the move of the focus.
+void ReturnToNormalMode(benchmark::State& state, bool saving) {
+  StartFresh();
   PlainRowsWindow plain;
   converter::GeneralConverter* window = OpenFullCategory();
   auto* configure = window->findChild<QPushButton*>(QStringLiteral("Command1"));
-  auto* cancel = window->findChild<QPushButton*>(QStringLiteral("Command5"));
+  auto* leave =
+      window->findChild<QPushButton*>(saving ? QStringLiteral("Command2") : QStringLiteral("Command5"));
+  store::DataFile file;
+  if (!file.Open(g_path.toStdString()).ok()) {
+    state.SkipWithError("cannot open the data file");
+    return;
+  }
+  store::UnitRecord title;
+  converter::CategorySlots units;
+  static_cast<void>(converter::LoadCategory(file, 1, title, units));
   double perWidgetSeconds = 0;
-  double cancelSeconds = 0;
+  double leaveSeconds = 0;
+  double storageSeconds = 0;
   for (auto _ : state) {
     plain.Switch(true);
     QApplication::processEvents();
@@ -343,18 +348,34 @@ void BM_ReturnToNormalMode(benchmark::State& state) {
     configure->click();
     QApplication::processEvents();
     begin = Clock::now();
-    cancel->click();
-    const double cancelled = Seconds(begin);
-    cancelSeconds += cancelled;
-    state.SetIterationTime(cancelled);
+    leave->click();
+    const double left = Seconds(begin);
+    leaveSeconds += left;
+    state.SetIterationTime(left);
     QApplication::processEvents();
+
+    begin = Clock::now();
+    if (saving) {
+      static_cast<void>(converter::SaveCategory(file, 1, title, units));
+    } else {
+      static_cast<void>(converter::LoadCategorySlots(file, 1, units));
+    }
+    storageSeconds += Seconds(begin);
   }
   const double n = static_cast<double>(state.iterations());
+  const double switchSeconds = leaveSeconds - storageSeconds;
+  state.counters[saving ? "save_us" : "cancel_us"] = leaveSeconds / n * 1e6;
+  state.counters["storage_us"] = storageSeconds / n * 1e6;
+  state.counters["switch_us"] = switchSeconds / n * 1e6;
   state.counters["per_widget_us"] = perWidgetSeconds / n * 1e6;
-  state.counters["cancel_us"] = cancelSeconds / n * 1e6;
-  state.counters["ratio"] = cancelSeconds / perWidgetSeconds;
+  state.counters["ratio"] = switchSeconds / perWidgetSeconds;
   state.counters["at_most"] = 0.25;
 }
+
+// Save of a full category: its 33 record writes and the flush are the storage work.
+void BM_SaveCategory(benchmark::State& state) { ReturnToNormalMode(state, true); }
+// Cancel: its reading of the 32 slots is the storage work.
+void BM_ReturnToNormalMode(benchmark::State& state) { ReturnToNormalMode(state, false); }
 
 BENCHMARK(BM_ConverterKeystroke)->UseManualTime()->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_ConverterKeystrokeRepainted)->UseManualTime()->Unit(benchmark::kMicrosecond);
@@ -395,7 +416,11 @@ int main(int argc, char** argv) {
   }
   // The definitions are found in the user's data folder, as an installed program finds
   // its shipped ones.
-  QTemporaryDir dir;
+  // In memory where the system offers it, so the storage work a save's switch is told
+  // apart from stays small and steady: the flush to a disk is the storage benchmarks'.
+  const QString memory = QStringLiteral("/dev/shm");
+  QTemporaryDir dir((QFileInfo(memory).isWritable() ? memory : QDir::tempPath()) +
+                    QStringLiteral("/verimund-bench-XXXXXX"));
   qputenv("XDG_DATA_HOME", QFile::encodeName(dir.path()));
   QDir(dir.path()).mkdir(QStringLiteral("verimund"));
   QApplication application(argc, argv);

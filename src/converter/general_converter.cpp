@@ -195,6 +195,19 @@ void ShowText(QLineEdit& box, const QString& text) {
   box.setCursorPosition(0);
 }
 
+// A refill for normal mode leaves a box that holds its text already as it is, and says
+// whether it changed: setting the text again would announce a change that is none to
+// the row's names and to a screen reader. A box takes no typing in normal mode, so the
+// edit history it keeps goes unused until Configure sets every text anew.
+bool RefillText(QLineEdit& box, const QString& text) {
+  const bool changed = box.text() != text;
+  if (changed) {
+    box.setText(text);
+  }
+  box.setCursorPosition(0);
+  return changed;
+}
+
 Qt::CheckState QtCheckState(CheckState state) {
   switch (state) {
     case CheckState::Checked:
@@ -587,32 +600,39 @@ int GeneralConverter::FillCompacted(const CategorySlots& units, bool withChecks,
   const std::vector<int> shown = ShownSlots(units, regional);
   for (int r = 0; r < kRowCount; ++r) {
     Row& row = m_rows[static_cast<std::size_t>(r)];
-    if (r >= static_cast<int>(shown.size())) {
-      row.slot = -1;
-      row.name->clear();
-      SetFactorText(row, std::string());
-      row.value->clear();
+    const int slot = r < static_cast<int>(shown.size()) ? shown[static_cast<std::size_t>(r)] : -1;
+    bool changed = row.slot != slot;
+    row.slot = slot;
+    if (slot < 0) {
+      changed |= RefillText(*row.name, QString());
+      changed |= SetFactorText(row, std::string());
+      // Cleared as the user would, so the typed value can be taken back.
+      if (!row.value->text().isEmpty()) {
+        row.value->clear();
+      }
+    } else {
+      const store::UnitRecord& unit = units[static_cast<std::size_t>(slot)];
+      if (withChecks && row.check != nullptr) {
+        SetRowCheck(r, CheckStateOf(unit, regional));
+      }
+      changed |= RefillText(*row.name, FromStd(unit.Name));
+      changed |= SetFactorText(row, FactorForDisplay(unit.Value, regional));
+    }
+    // The definition follows the slot, the name and the factor.
+    if (changed) {
       ShowDefinition(r);
-      continue;
     }
-    row.slot = shown[static_cast<std::size_t>(r)];
-    const store::UnitRecord& slot = units[static_cast<std::size_t>(row.slot)];
-    if (withChecks && row.check != nullptr) {
-      SetRowCheck(r, CheckStateOf(slot, regional));
-    }
-    ShowText(*row.name, FromStd(slot.Name));
-    SetFactorText(row, FactorForDisplay(slot.Value, regional));
-    ShowDefinition(r);
   }
   return static_cast<int>(shown.size());
 }
 
-void GeneralConverter::SetFactorText(Row& row, const std::string& factor) {
+bool GeneralConverter::SetFactorText(Row& row, const std::string& factor) {
   if (row.factor != nullptr) {
-    ShowText(*row.factor, FromStd(factor));
-  } else {
-    row.loadedFactor = factor;
+    return RefillText(*row.factor, FromStd(factor));
   }
+  const bool changed = row.loadedFactor != factor;
+  row.loadedFactor = factor;
+  return changed;
 }
 
 std::string GeneralConverter::FactorText(const Row& row) const {

@@ -92,7 +92,8 @@ class GeneralConverter : public ui::ChildForm {
   // Fills rows 0 to m - 1 with the m shown slots, empties the rest and returns m;
   // check boxes follow the slots only when `withChecks`.
   int FillCompacted(const CategorySlots& units, bool withChecks, const format::Regional& regional);
-  void SetFactorText(Row& row, const std::string& factor);
+  // Says whether the row's factor changed.
+  bool SetFactorText(Row& row, const std::string& factor);
   std::string FactorText(const Row& row) const;
   void SetChoiceText(const QString& choice);
   void SetRowCheck(int row, CheckState state);

@@ -793,7 +793,13 @@ TEST_F(ConverterWindow, TooltipsShowAWholeResultAndAShippedUnitsDefinition) {
   EXPECT_EQ(tips({0, 3}), (QStringList{"", ""}));
   EXPECT_EQ(HoverTip(Box("UnitName", 0)), "");
   Press(Qt::CTRL | Qt::Key_R);
-  EXPECT_EQ(tips({0}), QStringList{"metre: the base unit"});
+  EXPECT_EQ(tips({0, 1, 3, 5}), (QStringList{"metre: the base unit", "", "", "yard: 0.9144 metre exactly"}));
+  // A save that hides a unit moves the later ones up, each with its own definition.
+  Press(Qt::CTRL | Qt::Key_E);
+  Box("UnitName", 1)->setFocus();
+  Press(Qt::CTRL | Qt::Key_Space);
+  Press(Qt::CTRL | Qt::Key_S);
+  EXPECT_EQ(tips({0, 1, 4, 5}), (QStringList{"metre: the base unit", "", "yard: 0.9144 metre exactly", ""}));
 }
 
 }  // namespace
