@@ -138,6 +138,9 @@ MDIForm1::MDIForm1() : m_mdiArea(new QMdiArea(this)) {
   setWindowTitle(QString::fromLatin1(ui::kApplicationTitle));
   m_mdiArea->setObjectName(QStringLiteral("MdiClient"));
   m_mdiArea->setBackground(Qt::white);
+  // The area never scrolls (the frame's size is fixed), so a pan has nothing to move;
+  // grabbed, it would send every event of every child window through gesture handling.
+  m_mdiArea->viewport()->ungrabGesture(Qt::PanGesture);
   setCentralWidget(m_mdiArea);
   BuildToolbar();
   AddWindowKeys();
