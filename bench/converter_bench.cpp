@@ -149,7 +149,7 @@ void KeystrokeAgainstSetText(benchmark::State& state, bool repaint) {
   state.counters["setText32_us"] = plainSeconds / n * 1e6;
   state.counters["keystroke_us"] = keystrokeSeconds / n * 1e6;
   state.counters["ratio"] = keystrokeSeconds / plainSeconds;
-  state.counters["at_most"] = repaint ? 1.2 : 1.5;
+  state.counters["at_most"] = repaint ? 1.2 : 1.15;
 }
 
 // Painting excluded.
