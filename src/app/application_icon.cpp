@@ -25,8 +25,8 @@ constexpr std::array<int, 5> kFrameSizes = {16, 24, 32, 48, 64};
 // the disabled and selected looks as for any other icon.
 class DrawingsEngine : public QIconEngine {
  public:
-  explicit DrawingsEngine(std::span<const int> offered) {
-    for (int size : offered) {
+  DrawingsEngine() {
+    for (int size : kFrameSizes) {
       m_offered.append(QSize(size, size));
     }
   }
@@ -96,15 +96,11 @@ class DrawingsEngine : public QIconEngine {
   QIcon m_decoded;
 };
 
-QIcon DrawingsIcon(std::span<const int> offered) {
-  RegisterApplicationIcon();
-  return QIcon(new DrawingsEngine(offered));
-}
-
 }  // namespace
 
-QIcon ApplicationIcon() { return DrawingsIcon(kDrawnSizes); }
-
-QIcon WindowFrameIcon() { return DrawingsIcon(kFrameSizes); }
+QIcon WindowFrameIcon() {
+  RegisterApplicationIcon();
+  return QIcon(new DrawingsEngine());
+}
 
 }  // namespace app
