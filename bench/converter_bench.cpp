@@ -388,10 +388,8 @@ BENCHMARK(BM_ReturnToNormalMode)->UseManualTime()->Unit(benchmark::kMicrosecond)
 // A data file whose categories 1 and 2 hold 32 shown units each, choice "4", and
 // `definitions` for every one of them, so each row shows its definition as shipped.
 void WriteDataFile(const QString& path, const std::string& definitions) {
-  QFile(path).open(QIODevice::WriteOnly);
   store::DataFile file;
-  bench::Required(file.Open(path.toStdString()));
-  bench::Required(file.Write(store::kHeaderRecord, store::HeaderRecord{store::kSignature, {}}));
+  bench::OpenNewDataFile(file, path.toStdString());
   bench::Required(file.Write(store::kLastRecord, store::UnitRecord{}));
   std::ofstream lines(definitions, std::ios::binary);
   for (int category = 1; category <= 2; ++category) {

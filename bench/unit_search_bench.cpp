@@ -16,7 +16,6 @@
 #include <QMdiArea>
 #include <QStringListModel>
 
-#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -29,19 +28,14 @@
 #include "converter/find_unit.h"
 #include "converter/unit_search.h"
 #include "data_file_image.h"
+#include "in_turns.h"
 #include "store/data_file.h"
 #include "ui/child_form.h"
 #include "ui/control_table.h"
 
 namespace {
 
-using Clock = std::chrono::steady_clock;
-
 const format::Regional kUs = format::Regional::usEnglish();
-
-double Seconds(Clock::time_point begin) {
-  return std::chrono::duration<double>(Clock::now() - begin).count();
-}
 
 std::string ReadAll(const std::string& path) {
   std::ifstream in(path, std::ios::binary);
@@ -97,37 +91,6 @@ const Shipped& ShippedFile() {
 }
 
 // How the counters name and scale one benchmark's figures.
-struct Figures {
-  const char* floor;
-  const char* subject;
-  double scale;  // 1e6 for microseconds, 1e3 for milliseconds
-  double target;
-  const char* targetName;
-};
-
-// Runs `floor` and `subject` in turns, once each per iteration, so both meet the same
-// machine; the iteration's time is the subject's.
-template <class Floor, class Subject>
-void InTurns(benchmark::State& state, const Figures& figures, Floor floor, Subject subject) {
-  double floorSeconds = 0;
-  double subjectSeconds = 0;
-  for (auto _ : state) {
-    auto begin = Clock::now();
-    floor();
-    floorSeconds += Seconds(begin);
-    begin = Clock::now();
-    subject();
-    const double seconds = Seconds(begin);
-    subjectSeconds += seconds;
-    state.SetIterationTime(seconds);
-  }
-  const double n = static_cast<double>(state.iterations());
-  state.counters[figures.floor] = floorSeconds / n * figures.scale;
-  state.counters[figures.subject] = subjectSeconds / n * figures.scale;
-  state.counters["ratio"] = subjectSeconds / floorSeconds;
-  state.counters[figures.targetName] = figures.target;
-}
-
 // What a user types, a key at a time: short texts that match many units and longer
 // ones that match few.
 const char* const kTyped[] = {"f",    "fu",  "fur",      "furl",   "g",     "gi",  "gil",    "gill",
@@ -158,7 +121,7 @@ void BM_FindUnitKeystroke(benchmark::State& state) {
     benchmark::DoNotOptimize(found.data());
     ++turn;
   };
-  InTurns(state, {"scan_us", "find_us", 1e6, 1000, "target_us"}, scan, find);
+  bench::InTurns(state, {"scan_us", "find_us", 1e6, 1000, "target_us"}, scan, find);
   state.counters["units"] = static_cast<double>(search.UnitCount());
 }
 
@@ -183,7 +146,7 @@ void BM_LoadUnitIndex(benchmark::State& state) {
     converter::UnitSearch search;
     benchmark::DoNotOptimize(search.Load(file, kUs));
   };
-  InTurns(
+  bench::InTurns(
       state, {"raw_ms", "load_ms", 1e3, 20, "target_ms"}, [&file] { ReadRaw(file); }, load);
 }
 
@@ -230,7 +193,7 @@ void Close(ui::ChildForm* form) {
 
 void BM_OpenFindUnit(benchmark::State& state) {
   const store::DataFile& file = ShippedFile().File();
-  InTurns(
+  bench::InTurns(
       state, {"empty_form_ms", "open_ms", 1e3, 20, "target_ms"},
       [] {
         ui::ChildForm* form = PlainForm({});
@@ -269,7 +232,7 @@ void BM_FindUnitWindowKeystroke(benchmark::State& state) {
   auto& box = ui::ControlNamed<QLineEdit>(*form, "Text1");
   std::size_t turn = 0;
   const auto typed = [&turn] { return QString::fromUtf8(kTyped[turn % std::size(kTyped)]); };
-  InTurns(
+  bench::InTurns(
       state, {"plain_us", "keystroke_us", 1e6, 1000, "target_us"}, [&] { TypeLastLetter(plainBox, typed()); },
       [&] {
         TypeLastLetter(box, typed());
