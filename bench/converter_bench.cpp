@@ -412,13 +412,13 @@ int main(int argc, char** argv) {
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
   }
-  // The definitions are found in the user's data folder, as an installed program finds
-  // its shipped ones.
   // In memory where the system offers it, so the storage work a save's switch is told
   // apart from stays small and steady: the flush to a disk is the storage benchmarks'.
   const QString memory = QStringLiteral("/dev/shm");
   QTemporaryDir dir((QFileInfo(memory).isWritable() ? memory : QDir::tempPath()) +
                     QStringLiteral("/verimund-bench-XXXXXX"));
+  // The definitions are found in the user's data folder, as an installed program finds
+  // its shipped ones.
   qputenv("XDG_DATA_HOME", QFile::encodeName(dir.path()));
   QDir(dir.path()).mkdir(QStringLiteral("verimund"));
   QApplication application(argc, argv);

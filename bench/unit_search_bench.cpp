@@ -125,17 +125,12 @@ void BM_FindUnitKeystroke(benchmark::State& state) {
   state.counters["units"] = static_cast<double>(search.UnitCount());
 }
 
-// The records the index reads: the 8 group captions and each category's 33 records.
+// The records the index reads, in the same blocks: the 8 group captions and each
+// category's 33 records.
 void ReadRaw(const store::DataFile& file) {
-  store::RecordBytes bytes;
-  for (int g = 1; g <= store::kGroupCount; ++g) {
-    benchmark::DoNotOptimize(file.ReadBytes(store::GroupNameRecord(g), bytes));
-  }
+  benchmark::DoNotOptimize(file.ReadRecords(store::GroupNameRecord(1), store::kGroupCount));
   for (int category = 1; category <= store::kCategoryCount; ++category) {
-    for (int r = 0; r <= store::kUnitSlots; ++r) {
-      benchmark::DoNotOptimize(
-          file.ReadBytes(static_cast<store::RecordNumber>(store::CategoryTitleRecord(category) + r), bytes));
-    }
+    benchmark::DoNotOptimize(file.ReadRecords(store::CategoryTitleRecord(category), 1 + store::kUnitSlots));
   }
   benchmark::ClobberMemory();
 }

@@ -1,11 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "converter/unit_search.h"
 
-#include <algorithm>
 #include <array>
 #include <cstdint>
-#include <iterator>
-#include <span>
 #include <utility>
 
 #include "converter/category.h"
@@ -13,21 +10,6 @@
 
 namespace converter {
 namespace {
-
-// Reads `records.size()` records in a row from `first` on. A record that cannot be
-// read stays empty; the first failure is returned.
-store::Status ReadRun(const store::DataFile& file, store::RecordNumber first,
-                      std::span<store::UnitRecord> records) {
-  store::Status status = store::Status::Ok();
-  for (std::size_t i = 0; i < records.size(); ++i) {
-    auto read = file.Read<store::UnitRecord>(static_cast<store::RecordNumber>(first + i));
-    records[i] = std::move(read.record);
-    if (!read.ok() && status.ok()) {
-      status = std::move(read.status);
-    }
-  }
-  return status;
-}
 
 // The letters of code page 1252 beyond ASCII, from U+00C0 on, without their accents.
 // Multiplication and division signs stay ("" keeps the character).
@@ -158,18 +140,22 @@ store::Status UnitSearch::Load(const store::DataFile& file, const format::Region
     }
   };
   std::array<store::UnitRecord, store::kGroupCount> groupNames;
-  keepFirst(ReadRun(file, store::GroupNameRecord(1), groupNames));
+  const store::RecordBlock groups = file.ReadRecords(store::GroupNameRecord(1), store::kGroupCount);
+  for (int g = 1; g <= store::kGroupCount; ++g) {
+    auto read = groups.Read<store::UnitRecord>(store::GroupNameRecord(g));
+    groupNames[static_cast<std::size_t>(g - 1)] = std::move(read.record);
+    keepFirst(std::move(read.status));
+  }
 
   m_units.clear();
-  std::array<store::UnitRecord, 1 + kRowCount> records;  // the title, then the slots
-  CategorySlots slots;
   for (int category = 1; category <= store::kCategoryCount; ++category) {
-    keepFirst(ReadRun(file, store::CategoryTitleRecord(category), records));
-    std::move(std::next(records.begin()), records.end(), slots.begin());
+    store::UnitRecord title;
+    CategorySlots slots;
+    keepFirst(LoadCategory(file, category, title, slots));
     const int group = (category - 1) / store::kCategoriesPerGroup + 1;
     const std::string caption = WithoutAccessKeys(groupNames[group - 1].Name);
     const std::string where =
-        " - " + format::OneLine(records[0].Name) + (caption.empty() ? "" : " (" + caption + ")");
+        " - " + format::OneLine(title.Name) + (caption.empty() ? "" : " (" + caption + ")");
     const std::vector<int> shown = ShownSlots(slots, regional);
     for (std::size_t row = 0; row < shown.size(); ++row) {
       const std::string& name = slots[static_cast<std::size_t>(shown[row])].Name;
