@@ -58,12 +58,11 @@ done
 DISPLAY=":$(head -n 1 "$work/display")"
 export DISPLAY QT_QPA_PLATFORM=xcb
 
-# The single-instance lock and socket go in the temporary folder; each timed run starts
+# The single-instance lock and socket go in the runtime folder; each timed run starts
 # with none there, as a first start does, although the map and paint spans end the
 # program without removing them.
 export TMPDIR="$work/tmp" XDG_RUNTIME_DIR="$work/runtime"
-mkdir -m 700 "$XDG_RUNTIME_DIR"
-fresh="rm -rf '$TMPDIR' && mkdir '$TMPDIR'"
+fresh="rm -rf '$TMPDIR' '$XDG_RUNTIME_DIR' && mkdir '$TMPDIR' && mkdir -m 700 '$XDG_RUNTIME_DIR'"
 eval "$fresh"
 
 timed() { echo "VRM_STARTUP_STAGE=$1 LD_PRELOAD='$hook' '$2'"; }

@@ -18,7 +18,9 @@ namespace app {
 namespace {
 
 constexpr std::array<int, 7> kDrawnSizes = {16, 24, 32, 48, 64, 128, 256};
-constexpr std::array<int, 5> kFrameSizes = {16, 24, 32, 48, 64};
+
+// The sizes a window frame is sent: those that come unpacked with the program.
+std::span<const IconPixels> Unpacked() { return {kFrameIconPixels, kFrameIconCount}; }
 
 // Qt's own icons decode every drawing as it is added: this one decodes a drawing when a
 // size first needs it, and then hands it to a plain icon, which scales it and makes
@@ -26,8 +28,8 @@ constexpr std::array<int, 5> kFrameSizes = {16, 24, 32, 48, 64};
 class DrawingsEngine : public QIconEngine {
  public:
   DrawingsEngine() {
-    for (int size : kFrameSizes) {
-      m_offered.append(QSize(size, size));
+    for (const IconPixels& pixels : Unpacked()) {
+      m_offered.append(QSize(pixels.size, pixels.size));
     }
   }
 
@@ -69,7 +71,7 @@ class DrawingsEngine : public QIconEngine {
   // without guessing the format: guessing loads every image format plugin (SVG,
   // JPEG...) and their libraries, for nothing.
   static QImage Drawing(int size) {
-    const std::span<const IconPixels> unpacked(kFrameIconPixels, kFrameIconCount);
+    const std::span<const IconPixels> unpacked = Unpacked();
     const auto found = std::find_if(unpacked.begin(), unpacked.end(),
                                     [size](const IconPixels& pixels) { return pixels.size == size; });
     if (found != unpacked.end()) {

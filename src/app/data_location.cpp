@@ -61,12 +61,12 @@ std::string ParentFolder(const std::string& folder) {
 
 DataLocation ChooseDataLocation(const LocationFacts& facts) {
   if (facts.namedFile) {
-    return {DataLocation::Mode::Named, *facts.namedFile, std::nullopt};
+    return {*facts.namedFile, std::nullopt};
   }
   if (facts.besideProgramExists && facts.besideProgramWritable && facts.programFolderWritable) {
-    return {DataLocation::Mode::Portable, facts.besideProgram, std::nullopt};
+    return {facts.besideProgram, std::nullopt};
   }
-  DataLocation location{DataLocation::Mode::User, facts.userCopy, std::nullopt};
+  DataLocation location{facts.userCopy, std::nullopt};
   if (!facts.userCopyExists && !facts.shippedFiles.empty()) {
     location.copyFrom = facts.shippedFiles.front();
   }

@@ -34,8 +34,6 @@ struct LocationFacts {
 };
 
 struct DataLocation {
-  enum class Mode { Named, Portable, User };
-  Mode mode = Mode::User;
   std::string path;
   // The shipped file the user's copy is made from before the first start.
   std::optional<std::string> copyFrom;

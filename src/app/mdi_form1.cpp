@@ -497,8 +497,8 @@ void MDIForm1::ShowFindUnit() {
 }
 
 void MDIForm1::OpenFoundUnit(const converter::FoundUnit& unit) {
-  const auto* open = qobject_cast<const converter::GeneralConverter*>(m_converter.data());
-  if (open != nullptr && open->IsConfiguring()) {
+  const bool open = m_converter != nullptr;
+  if (open && m_converter->IsConfiguring()) {
     m_findUnit->SayConfiguring();
     return;
   }
@@ -506,7 +506,7 @@ void MDIForm1::OpenFoundUnit(const converter::FoundUnit& unit) {
   if (!position) {
     return;
   }
-  if (open != nullptr && unit.category == m_currentCategory && unit.group == m_currentGroup) {
+  if (open && unit.category == m_currentCategory && unit.group == m_currentGroup) {
     // Already open: the values typed into it stay.
     m_mdiArea->setActiveSubWindow(qobject_cast<QMdiSubWindow*>(m_converter->parentWidget()));
   } else {
@@ -515,13 +515,7 @@ void MDIForm1::OpenFoundUnit(const converter::FoundUnit& unit) {
     }
     OpenCategory(*position);
   }
-  FocusConverterRow(unit.row);
-}
-
-void MDIForm1::FocusConverterRow(int row) {
-  if (auto* open = qobject_cast<converter::GeneralConverter*>(m_converter.data())) {
-    open->FocusValueBox(row);
-  }
+  m_converter->FocusValueBox(unit.row);
 }
 
 void MDIForm1::ShowTemperature() {

@@ -14,6 +14,7 @@
 #include "app/toolbar_captions.h"
 #include "app/window_position.h"
 #include "converter/find_unit.h"
+#include "converter/general_converter.h"
 #include "converter/unit_definitions.h"
 #include "store/data_file.h"
 #include "store/records.h"
@@ -95,7 +96,6 @@ class MDIForm1 : public QMainWindow {
   // Opens the found unit's category as its button would, with the focus in the unit's
   // value box; while the converter holds unsaved edits it opens nothing.
   void OpenFoundUnit(const converter::FoundUnit& unit);
-  void FocusConverterRow(int row);
 
   // One per tool button.
   void ShowTemperature();
@@ -112,7 +112,7 @@ class MDIForm1 : public QMainWindow {
   QMdiArea* m_mdiArea = nullptr;
   std::array<QPushButton*, store::kGroupCount> m_groupButtons{};
   std::array<QPushButton*, store::kCategoriesPerGroup> m_categoryButtons{};
-  QPointer<ui::ChildForm> m_converter;
+  QPointer<converter::GeneralConverter> m_converter;
   QPointer<converter::FindUnit> m_findUnit;
   // Read when the first category opens, so start-up does not wait for it.
   std::optional<converter::UnitDefinitions> m_definitions;

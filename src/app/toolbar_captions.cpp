@@ -39,22 +39,14 @@ std::array<store::RecordNumber, store::kCategoriesPerGroup> CategoryTitleRecords
   return records;
 }
 
-store::RecordBlock ReadGroupNameBlock(const store::DataFile& file) {
-  return file.ReadRecords(store::GroupNameRecord(1), store::kGroupCount);
-}
-
 }  // namespace
 
 store::Status LoadGroupNames(const store::RecordBlock& block, GroupNames& names) {
   return LoadNames(block, GroupNameRecords(), names);
 }
 
-store::Status LoadGroupNames(const store::DataFile& file, GroupNames& names) {
-  return LoadGroupNames(ReadGroupNameBlock(file), names);
-}
-
 store::Status SaveGroupNames(store::DataFile& file, const GroupNames& names) {
-  const store::RecordBlock block = ReadGroupNameBlock(file);
+  const store::RecordBlock block = file.ReadRecords(store::GroupNameRecord(1), store::kGroupCount);
   std::vector<store::RecordImage> images;
   images.reserve(names.size());
   const auto records = GroupNameRecords();

@@ -18,10 +18,8 @@ using CategoryTitles = std::array<std::string, store::kCategoriesPerGroup>;
 // at record 601.
 inline constexpr int kStartUpRecords = store::CategoryTitleRecord(store::CategoryNumber(1, 12));
 
-// Reads the 8 group names with one read. A name that cannot be read is empty and the
-// reading goes on; the first failure is returned.
-[[nodiscard]] store::Status LoadGroupNames(const store::DataFile& file, GroupNames& names);
-// The same from a block already read that holds records 35 to 42.
+// The 8 group names from a block already read that holds records 35 to 42. A name that
+// cannot be read is empty and the reading goes on; the first failure is returned.
 [[nodiscard]] store::Status LoadGroupNames(const store::RecordBlock& block, GroupNames& names);
 
 // Stores the names in their records, keeping Mark and Value of each record as found,
@@ -30,7 +28,7 @@ inline constexpr int kStartUpRecords = store::CategoryTitleRecord(store::Categor
 [[nodiscard]] store::Status SaveGroupNames(store::DataFile& file, const GroupNames& names);
 
 // Reads the titles of group `group`'s categories (1-8) with one read of the records
-// from its first title to its last, as LoadGroupNames reads names.
+// from its first title to its last, each as LoadGroupNames reads a name.
 [[nodiscard]] store::Status LoadCategoryTitles(const store::DataFile& file, int group,
                                                CategoryTitles& titles);
 // The same from a block already read that holds the group's titles.

@@ -49,7 +49,7 @@ enum Look : unsigned {
   kRightAligned = 4,
   // Text centred from top to bottom (labels).
   kMiddle = 8,
-  // The text stays on one line, set smaller (down to 8 points) until it fits.
+  // The text stays on one line, set smaller (down to 6 points) until it fits.
   kOneLine = 16,
   // A button that Enter in any field of the window presses.
   kDefault = 32,

@@ -12,7 +12,6 @@ namespace {
 
 namespace fs = std::filesystem;
 using app::DataLocation;
-using Mode = DataLocation::Mode;
 
 constexpr const char* kBeside = "/opt/vm/bin/Vrmd98.vrm";
 constexpr const char* kUserCopy = "/home/u/.local/share/verimund/Vrmd98.vrm";
@@ -57,23 +56,23 @@ TEST(ChooseDataLocation, FromWhatIsOnDisk) {
   const Case cases[] = {
       {"portable, file and folder writable",
        Facts(true, true, true, false, {kBeside}),
-       {Mode::Portable, kBeside, std::nullopt}},
+       {kBeside, std::nullopt}},
       {"portable file read-only: copied for the user",
        Facts(true, false, true, false, {kBeside, kInstalled}),
-       {Mode::User, kUserCopy, kBeside}},
+       {kUserCopy, kBeside}},
       {"program folder read-only: copied for the user",
        Facts(true, true, false, false, {kBeside}),
-       {Mode::User, kUserCopy, kBeside}},
+       {kUserCopy, kBeside}},
       {"user copy present: used, never copied again",
        Facts(true, false, false, true, {kBeside}),
-       {Mode::User, kUserCopy, std::nullopt}},
+       {kUserCopy, std::nullopt}},
       {"user copy absent, installed file shipped",
        Facts(false, false, false, false, {kInstalled}),
-       {Mode::User, kUserCopy, kInstalled}},
+       {kUserCopy, kInstalled}},
       {"nothing shipped: the user copy's path is reported missing",
        Facts(false, false, true, false, {}),
-       {Mode::User, kUserCopy, std::nullopt}},
-      {"--data-file wins over everything", named, {Mode::Named, "/data/mine.vrm", std::nullopt}},
+       {kUserCopy, std::nullopt}},
+      {"--data-file wins over everything", named, {"/data/mine.vrm", std::nullopt}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

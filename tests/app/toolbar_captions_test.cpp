@@ -11,6 +11,11 @@ namespace {
 
 using testing_support::TempDataFile;
 
+// The group names from a block of their own 8 records.
+store::Status LoadGroupNames(const store::DataFile& file, app::GroupNames& names) {
+  return app::LoadGroupNames(file.ReadRecords(store::GroupNameRecord(1), store::kGroupCount), names);
+}
+
 TEST(ToolbarCaptions, GroupNamesAndTitlesLoadTrimmedAndEmptyPastTheEnd) {
   TempDataFile data;
   data.Write(store::GroupNameRecord(2), store::UnitRecord{"", "  Metric  ", ""});
@@ -18,7 +23,7 @@ TEST(ToolbarCaptions, GroupNamesAndTitlesLoadTrimmedAndEmptyPastTheEnd) {
   store::DataFile file;
   ASSERT_TRUE(file.Open(data.Path()).ok());
   app::GroupNames names;
-  ASSERT_TRUE(app::LoadGroupNames(file, names).ok());
+  ASSERT_TRUE(LoadGroupNames(file, names).ok());
   EXPECT_EQ(names[0], "Group 1");
   EXPECT_EQ(names[1], "Metric");
   app::CategoryTitles titles;
@@ -41,7 +46,7 @@ TEST(ToolbarCaptions, ACaptionThatCannotBeReadIsEmptyAndTheOthersLoad) {
   store::Status titlesRead = store::Status::Ok();
   {
     const testing_support::FailingFirstReads failing;
-    namesRead = app::LoadGroupNames(file, names);
+    namesRead = LoadGroupNames(file, names);
   }
   {
     const testing_support::FailingFirstReads failing;
