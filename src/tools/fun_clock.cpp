@@ -106,14 +106,12 @@ FunClock::FunClock(store::DataFile& dataFile)
   for (QPlainTextEdit* entry : {m_txtName, m_txtDate, m_txtTime}) {
     entry->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     entry->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    ui::ShowWholeTextWhenClipped(*entry);
   }
   ui::SetTabStops({m_txtName, m_txtDate, m_txtTime});
   m_txtName->setAccessibleName(QStringLiteral("Name"));
   m_txtDate->setAccessibleName(QStringLiteral("Birth date"));
   m_txtTime->setAccessibleName(QStringLiteral("Birth time"));
-  for (QPlainTextEdit* entry : {m_txtName, m_txtDate, m_txtTime}) {
-    ui::ShowWholeTextWhenClipped(*entry);
-  }
   m_txtName->setFocus();
 
   connect(&ui::ControlNamed<QPushButton>(*this, "Command1"), &QPushButton::clicked, this, &FunClock::Clear);
