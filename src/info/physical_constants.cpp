@@ -2,7 +2,6 @@
 #include "info/physical_constants.h"
 
 #include <QFontMetricsF>
-#include <QLabel>
 #include <QPlainTextDocumentLayout>
 #include <QPlainTextEdit>
 #include <QPushButton>

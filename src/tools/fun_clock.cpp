@@ -5,10 +5,8 @@
 #include <QDateTime>
 #include <QIcon>
 #include <QLabel>
-#include <QPixmap>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QTextDocument>
 #include <QTimer>
 #include <optional>
 #include <string>
