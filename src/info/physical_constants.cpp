@@ -2,7 +2,6 @@
 #include "info/physical_constants.h"
 
 #include <QFontMetricsF>
-#include <QLabel>
 #include <QPlainTextDocumentLayout>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -71,10 +70,10 @@ QList<qreal> ValueTabStops(const QFontMetricsF& metrics) {
   return {first, second, third};
 }
 
-void SetColumnFont(QPlainTextEdit& box, const QFont& font) {
+void SetColumnFont(QPlainTextEdit& box, const QFont& font, const QList<qreal>& tabStops) {
   box.setFont(font);
   QTextOption option = box.document()->defaultTextOption();
-  option.setTabArray(ValueTabStops(QFontMetricsF(font)));
+  option.setTabArray(tabStops);
   box.document()->setDefaultTextOption(option);
 }
 
@@ -115,8 +114,10 @@ PhysicalConstants::PhysicalConstants() : ui::ChildForm(kDesign) {
   // both columns fit their boxes.
   QFont font = ui::DesignFont(kDesignPoints, false);
   for (;;) {
-    SetColumnFont(left, font);
-    SetColumnFont(right, font);
+    // One set of stops, measured over both columns, serves both.
+    const QList<qreal> tabStops = ValueTabStops(QFontMetricsF(font));
+    SetColumnFont(left, font, tabStops);
+    SetColumnFont(right, font, tabStops);
     if (FitsInside(left) && FitsInside(right)) {
       // The box would add scroll bars while it is hidden, before it can see the fit.
       for (QPlainTextEdit* box : {&left, &right}) {

@@ -3,7 +3,6 @@
 
 #include <QPushButton>
 #include <QTextLayout>
-#include <utility>
 
 #include "tools/loan.h"
 #include "ui/build_settings.h"

@@ -5,10 +5,8 @@
 #include <QDateTime>
 #include <QIcon>
 #include <QLabel>
-#include <QPixmap>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QTextDocument>
 #include <QTimer>
 #include <optional>
 #include <string>
@@ -106,14 +104,12 @@ FunClock::FunClock(store::DataFile& dataFile)
   for (QPlainTextEdit* entry : {m_txtName, m_txtDate, m_txtTime}) {
     entry->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     entry->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    ui::ShowWholeTextWhenClipped(*entry);
   }
   ui::SetTabStops({m_txtName, m_txtDate, m_txtTime});
   m_txtName->setAccessibleName(QStringLiteral("Name"));
   m_txtDate->setAccessibleName(QStringLiteral("Birth date"));
   m_txtTime->setAccessibleName(QStringLiteral("Birth time"));
-  for (QPlainTextEdit* entry : {m_txtName, m_txtDate, m_txtTime}) {
-    ui::ShowWholeTextWhenClipped(*entry);
-  }
   m_txtName->setFocus();
 
   connect(&ui::ControlNamed<QPushButton>(*this, "Command1"), &QPushButton::clicked, this, &FunClock::Clear);

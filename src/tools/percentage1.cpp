@@ -181,16 +181,11 @@ void Percentage1::NameControls() {
 }
 
 std::string Percentage1::ClipboardText() const {
-  std::vector<std::string> names;
-  std::vector<std::string> weights;
-  std::vector<std::string> percentages;
+  PerComponent<std::string> percentages;
   for (int i = 0; i < store::kComponentCount; ++i) {
-    names.push_back(ui::ToStd(m_names[i]->text()));
-    weights.push_back(ui::ToStd(m_weights[i]->text()));
-    percentages.push_back(ui::ToStd(m_percentages[i]->text()));
+    percentages[i] = ui::ToStd(m_percentages[i]->text());
   }
-  return RecipeClipboardText(ui::ToStd(m_UnitTitle->toPlainText()), names, weights, percentages,
-                             ui::ToStd(m_total->text()));
+  return RecipeClipboardText(Entries(), percentages, ui::ToStd(m_total->text()));
 }
 
 void Percentage1::DeterminDecimalPercent() {

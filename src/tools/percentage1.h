@@ -21,10 +21,9 @@ class Percentage1 : public ui::ChildForm {
  public:
   explicit Percentage1(store::DataFile& dataFile);
 
+ private:
   // Sets the pattern holder from the decimals choice as it now stands.
   void DeterminDecimalPercent();
-
- private:
   // Tells screen readers what each box is, the weights after their components.
   void NameControls();
   // The recipe as the boxes now hold it.

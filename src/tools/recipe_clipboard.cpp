@@ -8,23 +8,18 @@
 
 namespace tools {
 
-std::string RecipeClipboardText(std::string_view title, std::span<const std::string> names,
-                                std::span<const std::string> weights,
-                                std::span<const std::string> percentages, std::string_view total) {
-  const auto cell = [](std::span<const std::string> column, std::size_t row) {
-    return row < column.size() ? column[row] : std::string();
-  };
+std::string RecipeClipboardText(const Recipe& recipe, const PerComponent<std::string>& percentages,
+                                std::string_view total) {
   std::vector<std::vector<std::string>> rows;
-  const std::size_t count = std::max({names.size(), weights.size(), percentages.size()});
-  for (std::size_t row = 0; row < count; ++row) {
-    std::vector<std::string> cells = {cell(names, row), cell(weights, row), cell(percentages, row)};
+  for (std::size_t row = 0; row < percentages.size(); ++row) {
+    std::vector<std::string> cells = {recipe.names[row], recipe.weights[row], percentages[row]};
     if (std::any_of(cells.begin(), cells.end(),
                     [](const std::string& text) { return !format::OneLine(text).empty(); })) {
       rows.push_back(std::move(cells));
     }
   }
   rows.push_back({"Total Weight", std::string(total)});
-  return format::TabSeparatedText(title, rows);
+  return format::TabSeparatedText(recipe.title, rows);
 }
 
 }  // namespace tools

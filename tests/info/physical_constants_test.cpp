@@ -40,7 +40,7 @@ TEST(PhysicalConstants, ShowsTheTwoColumnsReadOnlyWithTheValuesLinedUp) {
   QMdiArea area;
   area.resize(800, 600);
   auto* sheet = new info::PhysicalConstants;
-  QMdiSubWindow* window = area.addSubWindow(sheet);
+  area.addSubWindow(sheet);
   area.show();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(&area));
 
@@ -75,7 +75,6 @@ TEST(PhysicalConstants, ShowsTheTwoColumnsReadOnlyWithTheValuesLinedUp) {
 
   QTest::mouseClick(Find<QPushButton>(*sheet, "Command1"), Qt::LeftButton);
   EXPECT_TRUE(area.subWindowList().isEmpty());
-  Q_UNUSED(window);
 }
 
 TEST(PhysicalConstants, ScreenReadersHearTheColumnsAndTheCloseButton) {

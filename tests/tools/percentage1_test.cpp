@@ -178,8 +178,6 @@ TEST_F(RecipeDataFile, CopiesTheRecipeAsShownForASpreadsheet) {
   EXPECT_EQ(QGuiApplication::clipboard()->text(), expected);
 }
 
-}  // namespace
-
 TEST_F(RecipeDataFile, ANameBoxLeadsToItsOwnWeightAndTheWeightsKeepTheirOrder) {
   Sheet sheet(m_file);
   // Typing a name and then its weight, as a user fills a new row.
@@ -292,3 +290,5 @@ TEST_F(RecipeDataFile, AWeightOrPercentageTooWideForItsBoxShowsWholeInItsTooltip
   EXPECT_TRUE(ui::IsTextClipped(*percentage)) << percentage->text().toStdString();
   EXPECT_FALSE(ui::IsTextClipped(*sheet.Named<QLabel>(ui::IndexedName("c1", 2))));
 }
+
+}  // namespace
