@@ -2,12 +2,10 @@
 #include "store/record_writes.h"
 
 #include <gtest/gtest.h>
-#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <csignal>
 #include <cstring>
 #include <filesystem>
 #include <optional>
@@ -15,6 +13,7 @@
 #include "store/journal.h"
 #include "store/system_calls.h"
 #include "store_fixture.h"
+#include "support/file_size_limit.h"
 
 namespace {
 
@@ -315,20 +314,13 @@ TEST_F(RecordWritesTest, AFileSizeLimitFailsTheSaveAndLeavesTheFileAsItWas) {
   DataFile file;
   ASSERT_TRUE(file.Open(m_folder.Path()).ok());
   const auto images = NewImages(kFileRecords - 2, kCount);
-  rlimit before{};
-  ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &before), 0);
-  const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
-  rlimit limited = before;
-  limited.rlim_cur = kFileRecords * 60 + 30;
-  ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &limited), 0);
   FaultSeam seam;
   Status saved = Status::Ok();
   {
+    const testing_support::FileSizeLimit limit(kFileRecords * 60 + 30);
     ScopedFaultSeam counting(seam);
     saved = store::WriteRecords(file, images);
   }
-  ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &before), 0);
-  std::signal(SIGXFSZ, oldHandler);
 
   EXPECT_EQ(saved.kind(), Kind::Io);
   EXPECT_NE(saved.message().find(std::strerror(EFBIG)), std::string::npos) << saved.message();
