@@ -137,6 +137,10 @@ class DataFile {
     mode_t mode = 0600;
   };
 
+  // The failures that reads, writes and saves share.
+  static Status NotOpen();
+  static Status CheckNumber(RecordNumber number);
+
   // The open file's identity and permissions, asked once: they never change.
   Status Identify();
   // The folder that holds the file, opened at the first need and kept for the run.

@@ -75,12 +75,11 @@ std::string RunText(std::span<const Item> run) {
 
 Status WriteRecords(DataFile& file, std::span<const RecordImage> records) {
   if (!file.IsOpen()) {
-    return Status::Failure(Kind::NotOpen, "the data file is not open");
+    return DataFile::NotOpen();
   }
   for (const RecordImage& image : records) {
-    if (image.number < 1) {
-      return Status::Failure(Kind::BadRecord,
-                             "record number " + std::to_string(image.number) + " is not a record");
+    if (Status valid = DataFile::CheckNumber(image.number); !valid) {
+      return valid;
     }
   }
   if (records.empty()) {
@@ -170,7 +169,7 @@ FoundJournal LookForJournal(int folderFd, const std::string& name) {
 
 Status RecoverJournal(DataFile& file) {
   if (!file.IsOpen()) {
-    return Status::Failure(Kind::NotOpen, "the data file is not open");
+    return DataFile::NotOpen();
   }
   // At start-up the folder is not open yet, and no journal is the usual case: one
   // failed open by path finds that out.
@@ -190,7 +189,7 @@ Opening OpenAndRecover(DataFile& file, const std::string& path) {
     if (found.fd >= 0) {
       static_cast<void>(sys::Close(found.fd));
     }
-    opening.recovered = Status::Failure(Kind::NotOpen, "the data file is not open");
+    opening.recovered = DataFile::NotOpen();
     return opening;
   }
   opening.recovered = file.RecoverFoundJournal(found.fd, found.error);
