@@ -152,8 +152,14 @@ class DataFile {
   // A journal stands beside the file that must be played back before anything is written.
   Status SettlePendingJournal();
 
-  // The journal, in record_writes.cpp.
-  std::string JournalName() const { return m_name + "-journal"; }
+  // The journal stands beside the data file as "<name>-journal"; given the data file's
+  // path, JournalNameOf gives the journal's.
+  static std::string JournalNameOf(const std::string& dataFile) { return dataFile + "-journal"; }
+  std::string JournalName() const { return JournalNameOf(m_name); }
+  // The journal as messages name it.
+  std::string JournalPath() const { return m_folder + "/" + JournalName(); }
+
+  // The journal's work, in record_writes.cpp.
   Status CreateJournal(const Journal& journal);
   // RecoverJournal's work once the journal has been looked for: `fd` is it, opened
   // (and closed here), or -1 with `openError` saying why not (ENOENT: there is none).

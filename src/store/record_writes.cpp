@@ -145,8 +145,8 @@ Status WriteRecords(DataFile& file, std::span<const RecordImage> records) {
     file.m_journalPending = true;
     return Status::Failure(Kind::JournalPending,
                            saved.message() + "; the records as they were could not be put back yet (" +
-                               restored.message() + "); they will be, from " + file.m_folder + "/" +
-                               file.JournalName() + ", before the next save or at the next start");
+                               restored.message() + "); they will be, from " + file.JournalPath() +
+                               ", before the next save or at the next start");
   }
   return saved;
 }
@@ -174,15 +174,15 @@ Status RecoverJournal(DataFile& file) {
   // At start-up the folder is not open yet, and no journal is the usual case: one
   // failed open by path finds that out.
   const bool inFolder = file.m_folderFd >= 0;
-  const FoundJournal found = LookForJournal(inFolder ? file.m_folderFd : AT_FDCWD,
-                                            inFolder ? file.JournalName() : file.m_path + "-journal");
+  const FoundJournal found =
+      LookForJournal(inFolder ? file.m_folderFd : AT_FDCWD,
+                     inFolder ? file.JournalName() : DataFile::JournalNameOf(file.m_path));
   return file.RecoverFoundJournal(found.fd, found.error);
 }
 
 Opening OpenAndRecover(DataFile& file, const std::string& path) {
-  // The journal's name follows from the path alone: "<path>-journal".
   std::future<FoundJournal> looking =
-      std::async(std::launch::async, LookForJournal, AT_FDCWD, path + "-journal");
+      std::async(std::launch::async, LookForJournal, AT_FDCWD, DataFile::JournalNameOf(path));
   Opening opening{file.Open(path), Status::Ok()};
   const FoundJournal found = looking.get();
   if (!opening.opened) {
@@ -197,7 +197,7 @@ Opening OpenAndRecover(DataFile& file, const std::string& path) {
 }
 
 Status DataFile::RecoverFoundJournal(int fd, int openError) {
-  const std::string shownName = m_folder + "/" + JournalName();
+  const std::string shownName = JournalPath();
   const auto pending = [&](const Status& cause) {
     m_journalPending = true;
     return Status::Failure(Kind::JournalPending,
@@ -262,7 +262,7 @@ Status DataFile::CreateJournal(const Journal& journal) {
     return Status::Failure(Kind::Io, "cannot prepare the save: " + folder.message());
   }
   const std::string name = JournalName();
-  const std::string shownName = m_folder + "/" + name;
+  const std::string shownName = JournalPath();
   const int flags = O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC;
   int fd = sys::Open(m_folderFd, name.c_str(), flags, m_opened->mode);
   if (fd < 0 && errno == EEXIST) {
@@ -298,8 +298,7 @@ Status DataFile::RemoveJournal() {
     return folder;
   }
   if (sys::Unlink(m_folderFd, JournalName().c_str()) != 0 && errno != ENOENT) {
-    return Status::SystemFailure(Kind::Io, "cannot delete the journal " + m_folder + "/" + JournalName(),
-                                 errno);
+    return Status::SystemFailure(Kind::Io, "cannot delete the journal " + JournalPath(), errno);
   }
   // Were this flush lost, a power cut could bring the journal back and the next start
   // would put back the records as they were before: whole either way, so it is no
