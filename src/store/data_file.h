@@ -29,7 +29,6 @@ struct ReadResult {
 //   const auto title = block.Read<UnitRecord>(CategoryTitleRecord(n));
 class RecordBlock {
  public:
-  RecordNumber First() const { return m_first; }
   int Count() const { return static_cast<int>(m_records.size()); }
   bool Holds(RecordNumber number) const { return number >= m_first && number - m_first < Count(); }
 
