@@ -78,8 +78,9 @@ int OpenPlain(const std::string& path) {
   return store::sys::Open(AT_FDCWD, path.c_str(), O_RDWR | O_CLOEXEC);
 }
 
-// Start-up: open, look for a journal, read records 1 to 42 (the signature, the window
-// position, the group names) or 1 to 601 (also the titles of group 1's categories).
+// Start-up as the program makes it: open while looking for a journal, then read records
+// 1 to 42 (the signature, the window position, the group names) or 1 to 601 (also the
+// titles of group 1's categories).
 void BM_StartUp(benchmark::State& state) {
   const BenchFile data;
   const int count = static_cast<int>(state.range(1));
@@ -88,7 +89,8 @@ void BM_StartUp(benchmark::State& state) {
       state,
       [&] {
         store::DataFile file;
-        if (!file.Open(data.Path()).ok() || !store::RecoverJournal(file).ok()) {
+        const store::Opening opening = store::OpenAndRecover(file, data.Path());
+        if (!opening.opened.ok() || !opening.recovered.ok()) {
           state.SkipWithError("cannot open the data file");
         }
         benchmark::DoNotOptimize(file.ReadRecords(1, count));

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <string>
 
+#include "format/display_choice.h"
 #include "format/format.h"
 #include "fuzz_input.h"
 
@@ -19,9 +20,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
   const int decimals = choice % 15;
   if (std::isfinite(value) && std::fabs(value) < 1e300) {
-    const std::string fixed = decimals == 0 ? "##,##0" : "##,##0." + std::string(decimals, '0');
-    const std::optional<double> read =
-        format::ConvertToNumber(format::FormatValue(value, fixed, regional), regional);
+    const std::optional<double> read = format::ConvertToNumber(
+        format::FormatValue(value, format::GroupedPattern(decimals), regional), regional);
     fuzz::Require(read && std::fabs(*read - value) <=
                               0.5000001 * std::pow(10.0, -decimals) + std::fabs(value) * 1e-14);
   }

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "format/display_choice.h"
 
+#include "format/text_scan.h"
+
 namespace format {
 
 std::optional<int> DecimalsChoice(std::string_view choice) {
@@ -10,7 +12,7 @@ std::optional<int> DecimalsChoice(std::string_view choice) {
   }
   int value = 0;
   for (const char c : choice) {
-    if (c < '0' || c > '9') {
+    if (!IsDigit(c)) {
       return std::nullopt;
     }
     value = value * 10 + (c - '0');

@@ -16,16 +16,16 @@ using Kind = Status::Kind;
 
 static_assert(sizeof(RecordBytes) == kRecordSize, "a block of records is read as one run of bytes");
 
-Status NotOpen() { return Status::Failure(Kind::NotOpen, "the data file is not open"); }
+}  // namespace
 
-Status CheckNumber(RecordNumber number) {
+Status DataFile::NotOpen() { return Status::Failure(Kind::NotOpen, "the data file is not open"); }
+
+Status DataFile::CheckNumber(RecordNumber number) {
   if (number < 1) {
     return Status::Failure(Kind::BadRecord, "record number " + std::to_string(number) + " is not a record");
   }
   return Status::Ok();
 }
-
-}  // namespace
 
 Status RecordBlock::StatusOf(RecordNumber number) const {
   if (!Holds(number)) {

@@ -29,7 +29,6 @@ struct ReadResult {
 //   const auto title = block.Read<UnitRecord>(CategoryTitleRecord(n));
 class RecordBlock {
  public:
-  RecordNumber First() const { return m_first; }
   int Count() const { return static_cast<int>(m_records.size()); }
   bool Holds(RecordNumber number) const { return number >= m_first && number - m_first < Count(); }
 
@@ -137,6 +136,10 @@ class DataFile {
     mode_t mode = 0600;
   };
 
+  // The failures that reads, writes and saves share.
+  static Status NotOpen();
+  static Status CheckNumber(RecordNumber number);
+
   // The open file's identity and permissions, asked once: they never change.
   Status Identify();
   // The folder that holds the file, opened at the first need and kept for the run.
@@ -148,8 +151,14 @@ class DataFile {
   // A journal stands beside the file that must be played back before anything is written.
   Status SettlePendingJournal();
 
-  // The journal, in record_writes.cpp.
-  std::string JournalName() const { return m_name + "-journal"; }
+  // The journal stands beside the data file as "<name>-journal"; given the data file's
+  // path, JournalNameOf gives the journal's.
+  static std::string JournalNameOf(const std::string& dataFile) { return dataFile + "-journal"; }
+  std::string JournalName() const { return JournalNameOf(m_name); }
+  // The journal as messages name it.
+  std::string JournalPath() const { return m_folder + "/" + JournalName(); }
+
+  // The journal's work, in record_writes.cpp.
   Status CreateJournal(const Journal& journal);
   // RecoverJournal's work once the journal has been looked for: `fd` is it, opened
   // (and closed here), or -1 with `openError` saying why not (ENOENT: there is none).

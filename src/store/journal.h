@@ -55,6 +55,7 @@ std::optional<Journal> DecodeJournal(std::span<const std::uint8_t> bytes);
 inline constexpr std::size_t kJournalHeaderSize = 36;
 inline constexpr std::size_t kJournalEntrySize = 2 + kRecordSize;
 // The largest journal DecodeJournal accepts: one entry for every record number.
-inline constexpr std::size_t kMaxJournalSize = kJournalHeaderSize + 32767 * kJournalEntrySize + 4;
+inline constexpr std::size_t kMaxJournalSize =
+    kJournalHeaderSize + kHighestRecordNumber * kJournalEntrySize + 4;
 
 }  // namespace store

@@ -75,12 +75,11 @@ std::string RunText(std::span<const Item> run) {
 
 Status WriteRecords(DataFile& file, std::span<const RecordImage> records) {
   if (!file.IsOpen()) {
-    return Status::Failure(Kind::NotOpen, "the data file is not open");
+    return DataFile::NotOpen();
   }
   for (const RecordImage& image : records) {
-    if (image.number < 1) {
-      return Status::Failure(Kind::BadRecord,
-                             "record number " + std::to_string(image.number) + " is not a record");
+    if (Status valid = DataFile::CheckNumber(image.number); !valid) {
+      return valid;
     }
   }
   if (records.empty()) {
@@ -146,8 +145,8 @@ Status WriteRecords(DataFile& file, std::span<const RecordImage> records) {
     file.m_journalPending = true;
     return Status::Failure(Kind::JournalPending,
                            saved.message() + "; the records as they were could not be put back yet (" +
-                               restored.message() + "); they will be, from " + file.m_folder + "/" +
-                               file.JournalName() + ", before the next save or at the next start");
+                               restored.message() + "); they will be, from " + file.JournalPath() +
+                               ", before the next save or at the next start");
   }
   return saved;
 }
@@ -170,27 +169,27 @@ FoundJournal LookForJournal(int folderFd, const std::string& name) {
 
 Status RecoverJournal(DataFile& file) {
   if (!file.IsOpen()) {
-    return Status::Failure(Kind::NotOpen, "the data file is not open");
+    return DataFile::NotOpen();
   }
   // At start-up the folder is not open yet, and no journal is the usual case: one
   // failed open by path finds that out.
   const bool inFolder = file.m_folderFd >= 0;
-  const FoundJournal found = LookForJournal(inFolder ? file.m_folderFd : AT_FDCWD,
-                                            inFolder ? file.JournalName() : file.m_path + "-journal");
+  const FoundJournal found =
+      LookForJournal(inFolder ? file.m_folderFd : AT_FDCWD,
+                     inFolder ? file.JournalName() : DataFile::JournalNameOf(file.m_path));
   return file.RecoverFoundJournal(found.fd, found.error);
 }
 
 Opening OpenAndRecover(DataFile& file, const std::string& path) {
-  // The journal's name follows from the path alone: "<path>-journal".
   std::future<FoundJournal> looking =
-      std::async(std::launch::async, LookForJournal, AT_FDCWD, path + "-journal");
+      std::async(std::launch::async, LookForJournal, AT_FDCWD, DataFile::JournalNameOf(path));
   Opening opening{file.Open(path), Status::Ok()};
   const FoundJournal found = looking.get();
   if (!opening.opened) {
     if (found.fd >= 0) {
       static_cast<void>(sys::Close(found.fd));
     }
-    opening.recovered = Status::Failure(Kind::NotOpen, "the data file is not open");
+    opening.recovered = DataFile::NotOpen();
     return opening;
   }
   opening.recovered = file.RecoverFoundJournal(found.fd, found.error);
@@ -198,7 +197,7 @@ Opening OpenAndRecover(DataFile& file, const std::string& path) {
 }
 
 Status DataFile::RecoverFoundJournal(int fd, int openError) {
-  const std::string shownName = m_folder + "/" + JournalName();
+  const std::string shownName = JournalPath();
   const auto pending = [&](const Status& cause) {
     m_journalPending = true;
     return Status::Failure(Kind::JournalPending,
@@ -263,7 +262,7 @@ Status DataFile::CreateJournal(const Journal& journal) {
     return Status::Failure(Kind::Io, "cannot prepare the save: " + folder.message());
   }
   const std::string name = JournalName();
-  const std::string shownName = m_folder + "/" + name;
+  const std::string shownName = JournalPath();
   const int flags = O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC;
   int fd = sys::Open(m_folderFd, name.c_str(), flags, m_opened->mode);
   if (fd < 0 && errno == EEXIST) {
@@ -299,8 +298,7 @@ Status DataFile::RemoveJournal() {
     return folder;
   }
   if (sys::Unlink(m_folderFd, JournalName().c_str()) != 0 && errno != ENOENT) {
-    return Status::SystemFailure(Kind::Io, "cannot delete the journal " + m_folder + "/" + JournalName(),
-                                 errno);
+    return Status::SystemFailure(Kind::Io, "cannot delete the journal " + JournalPath(), errno);
   }
   // Were this flush lost, a power cut could bring the journal back and the next start
   // would put back the records as they were before: whole either way, so it is no

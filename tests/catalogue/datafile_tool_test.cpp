@@ -263,8 +263,7 @@ TEST_F(DataFileTool, RefusesWhatIsNotARegularFileAndFailsOnReadErrors) {
     for (const std::string& command :
          {std::string("check "), std::string("dump "), "build " + Path("b.vrm") + " "}) {
       SCOPED_TRACE(command);
-      const ToolRun run =
-          Tool("timeout 20 " + std::string(VRM_DATAFILE_TOOL) + " " + command + c.path, false);
+      const ToolRun run = Tool(tool + command + c.path, false);
       EXPECT_EQ(run.status, 1);
       EXPECT_NE(run.output.find(c.message), std::string::npos) << run.output;
       EXPECT_EQ(run.output.find("signature"), std::string::npos) << "nothing was dumped or checked";

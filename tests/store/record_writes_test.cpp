@@ -2,12 +2,9 @@
 #include "store/record_writes.h"
 
 #include <gtest/gtest.h>
-#include <sys/resource.h>
 #include <sys/stat.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
-#include <csignal>
 #include <cstring>
 #include <filesystem>
 #include <optional>
@@ -15,6 +12,7 @@
 #include "store/journal.h"
 #include "store/system_calls.h"
 #include "store_fixture.h"
+#include "support/file_size_limit.h"
 
 namespace {
 
@@ -84,6 +82,20 @@ class RecordWritesTest : public ::testing::Test {
     EXPECT_TRUE(opening.recovered.ok()) << opening.recovered.message();
     EXPECT_FALSE(JournalExists());
     return OnDisk();
+  }
+
+  // A save of a freshly opened file in a child process, with `seam` installed for it.
+  // Gives the child's exit code: the seam's exitCode when the seam ended it, else 0 for
+  // a save that went through and 1 for one that failed.
+  int SaveInChild(FaultSeam seam) const {
+    return store_testing::RunInChild([&] {
+      DataFile file;
+      if (!file.Open(m_folder.Path()).ok()) {
+        return 2;
+      }
+      ScopedFaultSeam installed(seam);
+      return Save(file).ok() ? 0 : 1;
+    });
   }
 
   // How many calls (of one kind, if given) a save of a freshly opened file makes.
@@ -159,24 +171,12 @@ TEST_F(RecordWritesTest, ACrashAtAnyCallLeavesTheRecordsWhollyOldOrWhollyNew) {
     for (long k = 1; k <= calls + 1; ++k) {
       SCOPED_TRACE(std::string(c.what) + " " + std::to_string(k) + " of " + std::to_string(calls));
       Reset();
-      const pid_t child = ::fork();
-      if (child == 0) {
-        DataFile file;
-        if (!file.Open(m_folder.Path()).ok()) {
-          ::_exit(2);
-        }
-        FaultSeam seam{.exitAt = c.cutShort ? k + 1 : k, .only = c.only};
-        if (c.cutShort) {
-          seam.shortenAt = k;
-          seam.shortBytes = 70;
-        }
-        ScopedFaultSeam ending(seam);
-        ::_exit(Save(file).ok() ? 0 : 1);
+      FaultSeam seam{.exitAt = c.cutShort ? k + 1 : k, .only = c.only};
+      if (c.cutShort) {
+        seam.shortenAt = k;
+        seam.shortBytes = 70;
       }
-      int status = 0;
-      ASSERT_EQ(::waitpid(child, &status, 0), child);
-      ASSERT_TRUE(WIFEXITED(status));
-      EXPECT_EQ(WEXITSTATUS(status), k <= calls ? FaultSeam{}.exitCode : 0);
+      ASSERT_EQ(SaveInChild(seam), k <= calls ? FaultSeam{}.exitCode : 0);
 
       const State after = AfterStart();
       EXPECT_NE(after, State::Mixed);
@@ -315,20 +315,13 @@ TEST_F(RecordWritesTest, AFileSizeLimitFailsTheSaveAndLeavesTheFileAsItWas) {
   DataFile file;
   ASSERT_TRUE(file.Open(m_folder.Path()).ok());
   const auto images = NewImages(kFileRecords - 2, kCount);
-  rlimit before{};
-  ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &before), 0);
-  const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
-  rlimit limited = before;
-  limited.rlim_cur = kFileRecords * 60 + 30;
-  ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &limited), 0);
   FaultSeam seam;
   Status saved = Status::Ok();
   {
+    const testing_support::FileSizeLimit limit(kFileRecords * 60 + 30);
     ScopedFaultSeam counting(seam);
     saved = store::WriteRecords(file, images);
   }
-  ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &before), 0);
-  std::signal(SIGXFSZ, oldHandler);
 
   EXPECT_EQ(saved.kind(), Kind::Io);
   EXPECT_NE(saved.message().find(std::strerror(EFBIG)), std::string::npos) << saved.message();
@@ -367,18 +360,8 @@ TEST_F(RecordWritesTest, ASaveWithoutItsJournalIsRefused) {
 // The data file tool rebuilt the file after a save was cut off: the journal of the old
 // file must not be played into the new one.
 TEST_F(RecordWritesTest, TheJournalOfAReplacedFileIsNeverPlayedIntoItsSuccessor) {
-  const pid_t child = ::fork();
-  if (child == 0) {
-    DataFile file;
-    if (!file.Open(m_folder.Path()).ok()) {
-      ::_exit(2);
-    }
-    FaultSeam seam{.exitAt = 2, .only = SystemCall::Write};  // the first write after the journal's
-    ScopedFaultSeam ending(seam);
-    ::_exit(Save(file).ok() ? 0 : 1);
-  }
-  int status = 0;
-  ASSERT_EQ(::waitpid(child, &status, 0), child);
+  // Ended at the first write after the journal's.
+  ASSERT_EQ(SaveInChild({.exitAt = 2, .only = SystemCall::Write}), FaultSeam{}.exitCode);
   ASSERT_TRUE(JournalExists());
   const std::string rebuilt = WithNew(OldFile(kFileRecords), 1, kFileRecords);
   const std::string beside = (m_folder.Dir() / "rebuilt").string();

@@ -69,19 +69,30 @@ inline std::vector<store::RecordImage> NewImages(int first, int count) {
   return images;
 }
 
-// Runs `body` in a child process as an unprivileged user, as root ignores permission
-// bits; returns its exit code. Without root the child keeps the caller's identity.
-inline int RunUnprivileged(const std::function<int()>& body) {
+// Runs `body` in a child process; returns its exit code, or 128 + the signal that
+// ended it, or -1 when the child could not be waited for.
+inline int RunInChild(const std::function<int()>& body) {
   const pid_t child = ::fork();
   if (child == 0) {
-    if (::geteuid() == 0 && (::setgroups(0, nullptr) != 0 || ::setgid(65534) != 0 || ::setuid(65534) != 0)) {
-      ::_exit(120);
-    }
     ::_exit(body());
   }
   int status = 0;
-  ::waitpid(child, &status, 0);
+  if (::waitpid(child, &status, 0) != child) {
+    ADD_FAILURE() << "cannot wait for the child process";
+    return -1;
+  }
   return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+}
+
+// Runs `body` in a child process as an unprivileged user, as root ignores permission
+// bits; returns its exit code. Without root the child keeps the caller's identity.
+inline int RunUnprivileged(const std::function<int()>& body) {
+  return RunInChild([&] {
+    if (::geteuid() == 0 && (::setgroups(0, nullptr) != 0 || ::setgid(65534) != 0 || ::setuid(65534) != 0)) {
+      return 120;
+    }
+    return body();
+  });
 }
 
 // Hands a folder and what it holds to the unprivileged user RunUnprivileged becomes.
