@@ -90,8 +90,8 @@ constexpr RuleSpec kRules[] = {
 
 constexpr int kToolbarHeightTwips = 1290;
 
-QString JournalFailureText(const store::Status& failure, const std::string& dataFile) {
-  const QString journal = QFile::decodeName((dataFile + "-journal").c_str());
+QString JournalFailureText(const store::Status& failure, const store::DataFile& file) {
+  const QString journal = QFile::decodeName(file.JournalPath().c_str());
   // Only a journal of this file that could not be played back holds old records.
   const QString what =
       failure.kind() == store::Status::Kind::JournalPending
@@ -100,7 +100,8 @@ QString JournalFailureText(const store::Status& failure, const std::string& data
                 "is, and the journal %3 beside it still holds the records as they were before that "
                 "save. Do not delete the journal.")
           : QStringLiteral("The journal %3 cannot be used: %1.\n\nThe data file %2 was kept as it is.");
-  return what.arg(QString::fromStdString(failure.message()), QFile::decodeName(dataFile.c_str()), journal) +
+  return what.arg(QString::fromStdString(failure.message()), QFile::decodeName(file.Path().c_str()),
+                  journal) +
          QStringLiteral(
              "\n\nVerimund goes on, reading the data file, but cannot save anything until the journal "
              "can be played back or removed; it tries again before every save and at every start.");
@@ -257,7 +258,7 @@ std::unique_ptr<MDIForm1> MDIForm1::Start(const QString& dataFilePath) {
   // write until the journal is played back, and retries it before each save: nothing
   // can be lost, and what is shown can still be converted and copied.
   if (!opening.recovered) {
-    ui::ShowMessage(nullptr, JournalFailureText(opening.recovered, file.Path()));
+    ui::ShowMessage(nullptr, JournalFailureText(opening.recovered, file));
   }
   const store::RecordBlock start = file.ReadRecords(store::kHeaderRecord, kStartUpRecords);
   const auto header = start.Read<store::HeaderRecord>(store::kHeaderRecord);

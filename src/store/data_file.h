@@ -79,6 +79,8 @@ class DataFile {
   OpenFailure LastOpenFailure() const { return m_openFailure; }
   bool IsOpen() const { return m_fd >= 0; }
   const std::string& Path() const { return m_path; }
+  // The journal of a save beside the file, as messages name it.
+  std::string JournalPath() const { return m_folder + "/" + JournalName(); }
 
   // Bytes beyond the end of the file read as zero bytes, so a short file reads as
   // empty texts and zero integers. Fails only when the file is not open or the
@@ -155,8 +157,6 @@ class DataFile {
   // path, JournalNameOf gives the journal's.
   static std::string JournalNameOf(const std::string& dataFile) { return dataFile + "-journal"; }
   std::string JournalName() const { return JournalNameOf(m_name); }
-  // The journal as messages name it.
-  std::string JournalPath() const { return m_folder + "/" + JournalName(); }
 
   // The journal's work, in record_writes.cpp.
   Status CreateJournal(const Journal& journal);
